@@ -1,0 +1,14 @@
+find_package(PkgConfig REQUIRED)
+
+# Only the include folders of a library reach the compiler, so that one precompiled header fits every target.
+function(add_libraries name)
+    pkg_check_modules(${name} REQUIRED ${ARGN})
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} SYSTEM INTERFACE ${${name}_INCLUDE_DIRS})
+    target_link_libraries(${name} INTERFACE ${${name}_LINK_LIBRARIES})
+endfunction()
+
+add_libraries(EngineLibraries
+    sdl2 SDL2_image glesv2 bullet freetype2 raqm sndfile libmpg123 kissfft-float
+    sqlite3 libcurl libcrypto yaml-cpp fmt)
+add_libraries(ContentLibraries librsvg-2.0 cairo fluidsynth)
