@@ -1,0 +1,4 @@
+#pragma once
+
+/// The timed power-ups.
+enum class EItemAcitveType { DoubleHair, Magnet, ScrollMulticolor };

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Framework/Framework.h"
+
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+class Animator;
+class Material;
+class MeshRenderer;
+class ParticleSystem;
+}  // namespace Engine
+
+class Character;
+class PlayerChangeSkin;
+
+enum class EPlayerState { None, Idle, Run, Swing, Final, LieDown, Bareheaded, Fall, FinishUpStair, Success, Surfing };
+enum class ECauseofdeath { None, Saw, Fall };
+
+/// The runner: her states, her way along the track and the steering.
+/// The root goes forward; its child, the body, goes sideways, and up and down with the ground.
+class PlayerController : public Engine::Component {
+public:
+    static inline Ref<PlayerController> Instance;
+    /// Units a second; the track is laid out for this speed.
+    static constexpr int kRunSpeed = 10;
+    /// The outer lanes' distance from the middle.
+    static constexpr float kMaxBoundary = 2;
+
+    // Set in the template.
+    Ref<Engine::Animator> PlayerAnimator;
+    Ref<Engine::MeshRenderer> CurrentHair;     // the hair on her head
+    Ref<Engine::Component> HairPlaneCollider;  // what the long hair lies on
+    Ref<Object> PonyTailHair;
+    std::vector<Ref<Object>> LongHair;
+    std::vector<Ref<Engine::MeshRenderer>> NeedChangeHairColorHairMaterials;
+    Ref<Object> FinishCameraLookatPoint;
+    Ref<Engine::ParticleSystem> MagnetEffect, HitDoorEffect, EmojiPs, ChangeSkinPs;
+
+    int Player_Speed = kRunSpeed;  // 0 during a pause
+    bool isMouseDown = false;
+    ECauseofdeath Causeofdeath = ECauseofdeath::None;
+    int AccurateDeath = 0;  // how often she was found over nothing since the last revive offer
+    Ref<Character> CharacterSc;
+
+    static void Describe(Engine::Fields<PlayerController>& fields);
+
+    EPlayerState PlayerState() const { return m_state; }
+    /// Runs the state's entry actions.
+    void SetPlayerState(EPlayerState state);
+    /// Where she is in the song, in seconds; negative during the lead-in.
+    float TrackTime() const;
+
+    /// The body.
+    Object& GetControllerPlayer() const { return *m_body; }
+    Object& GetHeadPoint() const { return *m_headPoint; }
+    PlayerChangeSkin& GetPlayerChangeSkin() const;
+
+    /// Locked, the body neither falls nor is lifted by the ground.
+    void LockRigibodyY();
+    void UnlockRigibodyY();
+    void SetChildV3(float x, float y, float z) { m_body->SetLocalPosition({x, y, z}); }
+    void SetPlayerXToZero();
+    void SetReviveCamera();
+
+    /// Hangs her on a swing's seat for that many units.
+    void BoardSwing(Ref<Object> chair, float poleLength);
+    /// Throws her up by `height` within `seconds`.
+    void JumpOffFan(float height, float seconds);
+    void CompleteSurf();
+
+    void PlayerAniTrigger(std::string_view name);
+    void PlayTakeDropAni() { PlayerAniTrigger("TakeDrop"); }
+    /// A negative index first picks a new face at random.
+    void RandomPlayEmojiPs(int index);
+    void ShowMagnetEffct();
+    void HideMagnetEffect();
+    void SetHairColorMaterial(const std::shared_ptr<Engine::Material>& material);
+    void ShowPonyTail() { PonyTailHair->SetActive(true); }
+    void ShowCurrentHair(bool shown);
+    void HideLongHair();
+
+    /// While set, the developers' automatic steering leaves the pickups to the magnet.
+    bool AutoRunMagnet = false;
+
+private:
+    void OnCreate() override;
+
+    Ref<Object> m_body;
+    Ref<Object> m_headPoint;
+    EPlayerState m_state = EPlayerState::Idle;
+};
