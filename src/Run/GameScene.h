@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Run/BaseScene.h"
+#include "Framework/App/BaseScene.h"
 
 #include <memory>
 

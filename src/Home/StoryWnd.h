@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Framework/Windows/Window.h"
+
+/// Tells a chapter of the story.
+class StoryWnd : public Window<StoryWnd> {};

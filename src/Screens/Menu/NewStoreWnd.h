@@ -1,0 +1,7 @@
+#pragma once
+
+#include "Data/EStoreType.h"
+#include "Framework/Windows/Window.h"
+
+/// The store of looks that the prepare screen opens.
+class NewStoreWnd : public Window<NewStoreWnd> {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Framework/Windows/Window.h"
+
+/// The list of songs.
+class SongListWnd : public Window<SongListWnd> {};
