@@ -1,0 +1,99 @@
+#include "Engine/Render/RenderTexture.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+GLuint AttachBuffer(GLenum attachment, GLenum format, int width, int height, int samples) {
+    GLuint buffer = 0;
+    glGenRenderbuffers(1, &buffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    return buffer;
+}
+
+}  // namespace
+
+RenderTexture::RenderTexture(int width, int height, int samples)
+    : Texture(Bitmap{std::max(width, 1), std::max(height, 1), {}}, false), m_samples(samples) {}
+
+RenderTexture::~RenderTexture() {
+    for (const Surface& surface : {m_plain, m_multisampled}) {
+        if (surface.Frame != 0) {
+            glDeleteFramebuffers(1, &surface.Frame);
+            glDeleteRenderbuffers(1, &surface.Colour);
+            glDeleteRenderbuffers(1, &surface.Depth);
+        }
+    }
+}
+
+void RenderTexture::Create() {
+    if (m_plain.Frame != 0) {
+        return;
+    }
+    glGenFramebuffers(1, &m_plain.Frame);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_plain.Frame);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Realise(), 0);
+    m_plain.Depth = AttachBuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, Width(), Height(), 0);
+    if (m_samples > 1) {
+        GLint most = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &most);
+        const int samples = std::min(m_samples, most);
+        glGenFramebuffers(1, &m_multisampled.Frame);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_multisampled.Frame);
+        m_multisampled.Colour = AttachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, Width(), Height(), samples);
+        m_multisampled.Depth =
+            AttachBuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, Width(), Height(), samples);
+    }
+}
+
+void RenderTexture::BeginDrawing() {
+    Create();
+    m_resolved = m_multisampled.Frame == 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, m_resolved ? m_plain.Frame : m_multisampled.Frame);
+    glViewport(0, 0, Width(), Height());
+}
+
+void RenderTexture::Resolve() {
+    Create();
+    if (!m_resolved) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_multisampled.Frame);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_plain.Frame);
+        glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        m_resolved = true;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, m_plain.Frame);
+    glViewport(0, 0, Width(), Height());
+}
+
+void RenderTexture::CopyToWindow(int x, int y) {
+    Resolve();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, Width(), Height(), x, y, x + Width(), y + Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Bitmap RenderTexture::Read() {
+    Resolve();
+    std::vector<uint8_t> texels(static_cast<size_t>(Width()) * Height() * 4);
+    glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    Bitmap bitmap{Width(), Height(), {}};
+    bitmap.Pixels.reserve(texels.size());
+    for (int y = Height() - 1; y >= 0; --y) {
+        for (int x = 0; x < Width(); ++x) {
+            const uint8_t* texel = &texels[(static_cast<size_t>(y) * Width() + x) * 4];
+            const int alpha = std::max({texel[0], texel[1], texel[2], texel[3]});  // a glow adds light without cover
+            for (int channel = 0; channel < 3; ++channel) {
+                bitmap.Pixels.push_back(static_cast<uint8_t>(texel[channel] * 255 / std::max(alpha, 1)));
+            }
+            bitmap.Pixels.push_back(static_cast<uint8_t>(alpha));
+        }
+    }
+    return bitmap;
+}
+
+}  // namespace Engine

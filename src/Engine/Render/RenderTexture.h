@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Engine/Render/Texture.h"
+
+namespace Engine {
+
+class Data;
+
+/// A texture that is drawn into, with a depth and stencil buffer and optional multisampling.
+class RenderTexture : public Texture {
+public:
+    RenderTexture(int width, int height, int samples = 0);
+    ~RenderTexture() override;
+
+    /// From `{Size: [256, 256], Samples: 4}`.
+    static std::shared_ptr<RenderTexture> FromData(const Data& node);
+
+    int Samples() const { return m_samples; }
+
+    /// Sends what is drawn next here, with the viewport over all of it.
+    void BeginDrawing();
+    /// Makes what was drawn visible to samplers. What is drawn next lands on top of it, without multisampling.
+    void Resolve();
+    /// Copies the resolved picture into the window, with its bottom left corner at that pixel.
+    void CopyToWindow(int x, int y);
+    /// The resolved picture.
+    Bitmap Read();
+
+private:
+    /// A GL framebuffer with the render buffers it owns.
+    struct Surface {
+        unsigned Frame = 0;
+        unsigned Colour = 0;
+        unsigned Depth = 0;
+    };
+
+    void Create();
+
+    int m_samples;
+    bool m_resolved = true;
+    Surface m_plain;
+    Surface m_multisampled;
+};
+
+using RenderTexturePtr = std::shared_ptr<RenderTexture>;
+
+}  // namespace Engine
