@@ -1,0 +1,88 @@
+#pragma once
+
+#include "Framework/Windows/UIView.h"
+
+#include <any>
+#include <string_view>
+
+namespace Engine {
+class RectTransform;
+}
+
+namespace ZorvikFramework {
+
+/// A reusable piece of screen that is not a window, such as the resource bar or a row of a list.
+///
+///     Ref<UIFps> fps = UIItem::Create<UIFps>(parent);
+class UIItem : public UIView {
+public:
+    /// From the template `T::PrefabName()`, under `parent` or else the main canvas.
+    template <std::derived_from<UIItem> T>
+    static Ref<T> Create(Ref<Object> parent, std::string_view name = {}) {
+        const std::shared_ptr<T> item = Make<T>();
+        item->UIItem::CreateItem(std::move(parent), name);
+        return *item;
+    }
+
+    /// Around an object that exists, which moves under `parent` unless it lies below it. None without an object.
+    template <std::derived_from<UIItem> T>
+    static Ref<T> Wrap(Ref<Object> object, Ref<Object> parent = nullptr, std::string_view name = {}) {
+        const std::shared_ptr<T> item = Make<T>();
+        item->UIItem::SetObject(std::move(object), std::move(parent), name);
+        return *item;
+    }
+
+    /// The package path of the template: the class's name.
+    virtual std::string_view PrefabName() const { return m_className; }
+
+    Object& Self() const { return *ControlRoot(); }
+    Engine::RectTransform& RectTransform() const;
+
+    const std::any& Data() const { return m_data; }
+    /// Runs `OnUpdate`.
+    void SetData(std::any data);
+    Vec2 Size() const { return m_size; }
+    void SetSize(Vec2 size);
+
+    virtual void Show();
+    virtual void Hide();
+    virtual void Close();
+    /// Without the hooks and the change of alpha that `Show` and `Hide` bring.
+    void SetActive(bool active) { Self().SetActive(active); }
+    bool NeedShow() const { return !Self().IsActive(); }
+    /// Stops taking taps at once, and fades out.
+    void Fade(Callback<> done = {});
+
+    /// Takes the red out of every image and text below `target`, or gives it back.
+    static void SetGray(Ref<Object> target, bool gray);
+
+protected:
+    /// Once, when the item has its object. If it throws, the next `SetData` tries again.
+    virtual void Initialize() {}
+    /// The data was set.
+    virtual void OnUpdate() {}
+    virtual void OnShow() {}
+    virtual void OnHide() {}
+    virtual void OnClose() {}
+    /// Its size is also what it asks of a layout group.
+    virtual bool IsLayoutElement() const;
+
+private:
+    template <class T>
+    static std::shared_ptr<T> Make() {
+        std::shared_ptr<T> item = std::make_shared<T>();
+        item->UIItem::m_className = Engine::TypeName<T>();
+        return item;
+    }
+
+    void CreateItem(Ref<Object> parent, std::string_view name);
+    void SetObject(Ref<Object> object, Ref<Object> parent, std::string_view name);
+    void InitializeOnce();
+
+    std::string_view m_className;
+    std::any m_data;
+    Vec2 m_size;
+    bool m_initialized = false;
+};
+
+}  // namespace ZorvikFramework
