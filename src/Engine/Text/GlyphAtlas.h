@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "Engine/Text/TextLayout.h"
+
+namespace Engine {
+
+class Texture;
+
+struct GlyphQuad {
+    Vec2 Min, Max;      // bottom left and top right, in the layout's units
+    Vec2 UvMin, UvMax;  // at those corners
+};
+
+/// The glyphs in use as distance fields in the red channel of one texture, so that letters and their outlines are
+/// crisp at any size. A sample is 0.5 on a glyph's edge and falls to 0 at `kReach` outside it.
+class GlyphAtlas {
+public:
+    static constexpr float kReach = 0.25f;  // ems
+
+    static GlyphAtlas& Instance();
+
+    /// The sample at the edge of an outline `width` ems wide.
+    static float EdgeOf(float width);
+
+    /// Adds the glyph if it is new. The quad leaves room for an outline `outline` ems wide; a blank's has no area.
+    GlyphQuad QuadOf(const PlacedGlyph& glyph, float outline = 0);
+
+    /// Rises when a full atlas starts afresh; quads taken before then must be taken again.
+    int Generation() const { return m_generation; }
+
+    /// Holds every glyph asked for so far. Needs GL.
+    std::shared_ptr<Texture> GetTexture();
+
+private:
+    struct Cell {
+        glm::ivec2 At{0};  // top left, in texels
+        glm::ivec2 Size{0};
+        Vec2 TopLeft{0};  // ems from the glyph's origin
+    };
+
+    const Cell& CellOf(GlyphId glyph);
+    glm::ivec2 Allocate(glm::ivec2 size);
+
+    std::map<GlyphId, Cell> m_cells;
+    std::vector<uint8_t> m_texels;
+    glm::ivec2 m_cursor{0};
+    int m_shelfHeight = 0;
+    int m_firstStaleRow = 0;
+    bool m_stale = true;
+    int m_generation = 0;
+    std::shared_ptr<Texture> m_texture;
+};
+
+}  // namespace Engine

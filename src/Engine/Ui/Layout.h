@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Engine/Ui/UiComponent.h"
+
+namespace Engine {
+
+/// Sizes or places rectangles. Layouts run at the end of any frame in which a size, a text or a list of children
+/// has changed.
+class Layout : public UiComponent {
+public:
+    static void Invalidate();
+    /// Runs them now, for code that needs their result in this frame.
+    static void Refresh();
+
+protected:
+    virtual void Arrange() = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnChildrenChanged() override { Invalidate(); }
+};
+
+}  // namespace Engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Engine/Ui/DrawEffect.h"
+#include "Engine/Ui/PointerEvent.h"
+
+namespace Engine {
+
+/// The base of the controls: it sinks while pressed. While it is not interactable it swallows presses, also those
+/// meant for other handlers on its object.
+class Selectable : public DrawEffect, public PressHandler, public SelectHandler {
+public:
+    bool Interactable = true;
+    bool Sinks = true;
+    bool GreysOut = true;  // while `Interactable` is off
+
+    static void Describe(Fields<Selectable>& fields);
+
+    /// Also asks the canvas groups above it.
+    bool IsInteractable() const;
+
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void Apply(Appearance& appearance) const override;
+
+protected:
+    void OnDisable() override;
+
+private:
+    bool m_held = false;
+    double m_releasedAt = -1;  // real time
+};
+
+}  // namespace Engine
