@@ -78,6 +78,9 @@ int DateTime::Day() const {
 int DateTime::DayOfYear() const {
     return Split(m_microseconds).tm_yday + 1;
 }
+int DateTime::DayOfWeek() const {
+    return Split(m_microseconds).tm_wday;
+}
 int DateTime::Hour() const {
     return Split(m_microseconds).tm_hour;
 }

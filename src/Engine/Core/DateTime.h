@@ -26,6 +26,7 @@ public:
     int Month() const;
     int Day() const;
     int DayOfYear() const;  // 1 to 366
+    int DayOfWeek() const;  // Sunday is 0
     int Hour() const;
     int Minute() const;
     int Second() const;
