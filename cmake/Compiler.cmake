@@ -11,7 +11,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 add_compile_options(-O2 -gline-tables-only -gdwarf-4 -fno-math-errno -pthread
-                    -Wall -Wextra -Werror -Wno-missing-field-initializers)
+                    -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-range-loop-construct)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED GLM_ENABLE_EXPERIMENTAL FMT_SHARED _REENTRANT
                         LONGLOCKS_VERSION="${PROJECT_VERSION}")
 add_link_options(-fuse-ld=mold -pthread -Wl,--as-needed)

@@ -22,6 +22,9 @@ struct AppOptions {
     bool Headless = true;
     bool DeveloperKeys = false;
     bool Verbose = false;
+
+    /// From "540x960"; throws on anything else.
+    void SetSize(const std::string& text);
 };
 
 /// The engine, started up: at most one at a time. Destroying it quits the game and saves the settings.

@@ -154,7 +154,7 @@ public:
 private:
     friend class World;
     friend class Cloner;
-    friend class TreeLoader;
+    friend class TreeBuilder;
 
     explicit Object(std::string name);
 
@@ -163,8 +163,8 @@ private:
     Component& AddDormant(const ComponentType& type, bool enabled);
     Component& Add(const ComponentType& type);
     std::unique_ptr<Object> Detach();
-    /// Runs `OnLoaded` through a finished dormant tree, then lets it into the scene.
-    void Wake();
+    /// Runs `OnLoaded` through finished dormant trees, then lets them into the scene together.
+    static void Wake(const std::vector<Object*>& roots);
     void RefreshActivity();
     void MarkActivity(std::vector<Component*>& affected);
     void Notify(void (Component::*hook)());

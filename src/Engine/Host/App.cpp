@@ -1,0 +1,200 @@
+#include "Engine/Host/App.h"
+
+#include "Engine/Animation/Animation.h"
+#include "Engine/Audio/Audio.h"
+#include "Engine/Core/Files.h"
+#include "Engine/Core/Jobs.h"
+#include "Engine/Core/Package.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Host/Deployment.h"
+#include "Engine/Host/Device.h"
+#include "Engine/Host/Display.h"
+#include "Engine/Host/FrameClock.h"
+#include "Engine/Host/Screen.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Net/Http.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Scene/World.h"
+#include "Engine/Storage/Settings.h"
+#include "Engine/Ui/Ui.h"
+
+#include <malloc.h>
+
+#include <thread>
+
+namespace Engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+/// Frame times are floats; without this, a whole number of steps could fall a hair short.
+constexpr double kSlack = 1e-6;
+
+bool g_quitting = false;
+
+double SystemSeconds() {
+    return Duration(Clock::now().time_since_epoch()).count();
+}
+
+/// A software renderer takes and frees large blocks every frame. Handing each back to the system costs four times
+/// the drawing itself.
+void KeepFreedMemory() {
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
+
+void ApplyConfig(const std::vector<std::string>& overrides) {
+    for (const std::string& entry : overrides) {
+        const std::size_t equals = entry.find('=');
+        if (equals == entry.npos)
+            throw Failure("--config takes KEY=VALUE, not '{}'", entry);
+        Deployment::Override(entry.substr(0, equals), entry.substr(equals + 1));
+    }
+}
+
+}  // namespace
+
+void AppOptions::SetSize(const std::string& text) {
+    constexpr int kLargest = 8192;
+    const std::vector<std::string> sides = Split(text, 'x');
+    Width = Parse<int>(sides.front()).value_or(0);
+    Height = Parse<int>(sides.back()).value_or(0);
+    if (sides.size() != 2 || std::min(Width, Height) < 1 || std::max(Width, Height) > kLargest)
+        throw Failure("--size takes WIDTHxHEIGHT, such as 540x960, not '{}'", text);
+}
+
+App::App(AppOptions options) : m_options(std::move(options)) {
+    KeepFreedMemory();
+    g_quitting = false;
+    Package::Mount(Package::Folder());
+    ApplyConfig(m_options.Config);
+    Screen::SetWindowSize(m_options.Width, m_options.Height);
+    Input::AllowDeveloperKeys(m_options.DeveloperKeys);
+
+    if (!m_options.DataFolder.empty()) {
+        Device::SetDataFolder(m_options.DataFolder);
+        Log::Open(m_options.DataFolder / "log.txt", m_options.Verbose);
+        Settings::Open(m_options.DataFolder);
+    }
+    if (!m_options.Headless) {
+        RequireGraphics();
+        Audio::OpenDevice();
+    }
+}
+
+App::~App() {
+    g_quitting = true;
+    World::Instance().SendAppQuit();
+    Settings::Close();
+    Jobs::Shutdown();
+    StopAllRoutines();
+    World::Instance().Clear();
+    Audio::Shutdown();
+}
+
+void App::Run() {
+    FrameClock clock;
+    Clock::time_point nextFrame = Clock::now();
+    while (!g_quitting) {
+        const double beforeEvents = SystemSeconds();
+        m_display->PumpEvents();
+        if (m_display->WasClosed())
+            return;
+        if (m_inBackground) {
+            Time::AdvanceWallClock(SystemSeconds() - beforeEvents);
+            clock = {};
+        }
+        SetInBackground(m_display->IsMinimised());
+        if (m_inBackground)
+            continue;
+
+        Step(clock.Tick(SystemSeconds(), Audio::DeviceSeconds()));
+        Draw();
+        Renderer::Present();
+        m_display->Swap();
+
+        const auto period = std::chrono::duration_cast<Clock::duration>(Duration(1.0 / Time::TargetFrameRate()));
+        nextFrame = std::max(nextFrame + period, Clock::now());
+        std::this_thread::sleep_until(nextFrame);
+    }
+}
+
+void App::Step(float seconds) {
+    if (m_inBackground) {  // as on a phone, no frames run
+        Time::AdvanceWallClock(seconds);
+        return;
+    }
+    const int steps = std::max(1, ToInt(std::ceil(seconds / Time::kLongestStep - kSlack)));
+    Audio::BeginFrame(seconds);
+    for (int step = 0; step < steps; ++step)
+        StepOnce(seconds / static_cast<float>(steps));
+    Audio::EndFrame();
+    Settings::Commit();
+}
+
+void App::StepOnce(float seconds) {
+    Time::BeginFrame(seconds);
+    if (m_options.Headless)
+        Jobs::WaitForWorkers();
+    Guard(Http::Pump);
+    Jobs::Deliver();
+    Input::BeginFrame();
+    Guard(Ui::ProcessInput);
+
+    if (Time::Frozen() && Time::Delta() == 0)
+        StepRoutines();
+    else
+        StepGame();
+
+    World::Instance().EndFrame();
+    Guard(Ui::UpdateLayout);
+}
+
+void App::StepGame() {
+    World& world = World::Instance();
+    m_physicsDebt += Time::Delta();
+    Time::SetInPhysicsStep(true);
+    for (; m_physicsDebt + kSlack >= Time::kPhysicsStep; m_physicsDebt -= Time::kPhysicsStep) {
+        world.RunPhysicsStep();
+        Guard(Physics::Step);
+    }
+    Time::SetInPhysicsStep(false);
+
+    world.RunUpdates();
+    StepRoutines();
+    Guard(StepAnimation);
+    world.RunLateUpdates();
+    Guard(StepCameras);
+}
+
+void App::RequireGraphics() {
+    if (!m_display)
+        m_display = std::make_unique<Display>(m_options.Title, m_options.Headless);
+}
+
+void App::Draw() {
+    RequireGraphics();
+    Guard(Renderer::DrawFrame);
+}
+
+void App::SetInBackground(bool inBackground) {
+    if (std::exchange(m_inBackground, inBackground) == inBackground)
+        return;
+    if (inBackground)
+        Input::SetPointerDown(false);
+    World::Instance().SendAppPause(inBackground);
+    Audio::EndFrame();
+    Settings::Commit();
+}
+
+void App::Quit() {
+    g_quitting = true;
+}
+
+bool App::IsQuitting() {
+    return g_quitting;
+}
+
+}  // namespace Engine
