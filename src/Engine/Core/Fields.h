@@ -51,6 +51,10 @@ public:
         return *this;
     }
 
+    /// State that a clone takes over and that no file sets.
+    template <class Value>
+    Fields& Carry(Value T::*member);
+
     /// Takes over a base class's fields.
     template <class Base>
     Fields& Inherit() {
@@ -237,6 +241,17 @@ Fields<T>& Fields<T>::Add(std::string_view name, Value Holder::*member) {
              to.*member = from.*member;
              Detail::Remap(to.*member, links);
          }});
+    return *this;
+}
+
+template <class T>
+template <class Value>
+Fields<T>& Fields<T>::Carry(Value T::*member) {
+    m_fields.push_back({{}, [](T&, const Data& node, const Links&) { node.Fail("a field needs a name"); },
+                        [member](const T& from, T& to, const Links& links) {
+                            to.*member = from.*member;
+                            Detail::Remap(to.*member, links);
+                        }});
     return *this;
 }
 

@@ -23,12 +23,10 @@ uint32_t AddVertices(Mesh& mesh, const Mesh& source, const Mat4& transform) {
 void AddIndices(std::vector<uint32_t>& indices, const std::vector<uint32_t>& source, uint32_t first,
                 const Mat4& transform) {
     const size_t start = indices.size();
-    for (const uint32_t index : source) {
+    for (const uint32_t index : source)
         indices.push_back(first + index);
-    }
-    if (IsMirroring(transform)) {
+    if (IsMirroring(transform))
         std::ranges::reverse(std::span(indices).subspan(start));
-    }
 }
 
 }  // namespace
@@ -51,43 +49,36 @@ MeshPtr Mesh::Combine(std::span<const Piece> pieces, bool mergeSubmeshes) {
     auto mesh = std::make_shared<Mesh>();
     for (const Piece& piece : pieces) {
         std::vector<uint32_t>& indices = mesh->Indices(mergeSubmeshes ? 0 : mesh->Submeshes.size());
-        if (!piece.Source) {
+        if (!piece.Source)
             continue;
-        }
         const uint32_t first = AddVertices(*mesh, *piece.Source, piece.Transform);
-        for (int submesh = 0; submesh < std::ssize(piece.Source->Submeshes); ++submesh) {
-            if (piece.Submesh < 0 || piece.Submesh == submesh) {
+        for (int submesh = 0; submesh < std::ssize(piece.Source->Submeshes); ++submesh)
+            if (piece.Submesh < 0 || piece.Submesh == submesh)
                 AddIndices(indices, piece.Source->Submeshes[submesh], first, piece.Transform);
-            }
-        }
     }
     return mesh;
 }
 
 void Mesh::Append(const Mesh& other, const Mat4& transform) {
     const uint32_t first = AddVertices(*this, other, transform);
-    for (size_t submesh = 0; submesh < other.Submeshes.size(); ++submesh) {
+    for (size_t submesh = 0; submesh < other.Submeshes.size(); ++submesh)
         AddIndices(Indices(submesh), other.Submeshes[submesh], first, transform);
-    }
-    for (const SkinRun& run : other.Skin) {
+    for (const SkinRun& run : other.Skin)
         Skin.emplace_back(run).First += first;
-    }
     MarkChanged();
 }
 
 std::vector<uint32_t>& Mesh::Indices(size_t submesh) {
-    if (submesh >= Submeshes.size()) {
+    if (submesh >= Submeshes.size())
         Submeshes.resize(submesh + 1);
-    }
     return Submeshes[submesh];
 }
 
 void Mesh::Clear() {
     Vertices.clear();
     Skin.clear();
-    for (std::vector<uint32_t>& indices : Submeshes) {
+    for (std::vector<uint32_t>& indices : Submeshes)
         indices.clear();
-    }
     MarkChanged();
 }
 
@@ -97,17 +88,15 @@ void Mesh::MarkChanged() {
 
 int Mesh::TriangleCount() const {
     size_t count = 0;
-    for (const std::vector<uint32_t>& indices : Submeshes) {
+    for (const std::vector<uint32_t>& indices : Submeshes)
         count += indices.size() / 3;
-    }
     return static_cast<int>(count);
 }
 
 std::vector<uint32_t> Mesh::Triangles() const {
     std::vector<uint32_t> all;
-    for (const std::vector<uint32_t>& indices : Submeshes) {
+    for (const std::vector<uint32_t>& indices : Submeshes)
         all.insert(all.end(), indices.begin(), indices.end());
-    }
     return all;
 }
 
@@ -124,9 +113,8 @@ const Bounds& Mesh::LocalBounds() const {
 }
 
 const GpuMesh& Mesh::Uploaded() const {
-    if (!m_gpu) {
+    if (!m_gpu)
         m_gpu = std::make_unique<GpuMesh>();
-    }
     if (!m_uploaded) {
         m_gpu->Upload(*this);
         m_uploaded = true;

@@ -49,7 +49,7 @@ public:
     Mesh& operator=(Mesh&&) noexcept;
     ~Mesh();
 
-    /// The shared mesh of a model ("Models/Props/Saw"); throws when it is missing or broken.
+    /// The shared mesh of a model ("Models/Props/Saw"); null when there is none, and a broken one throws.
     static std::shared_ptr<Mesh> Load(std::string_view path);
     /// A model written inline: a part, or a list of them.
     static std::shared_ptr<Mesh> FromData(const Data& node);

@@ -2,12 +2,12 @@
 
 #include "Engine/Core/Gradient.h"
 #include "Engine/Render/Drawable.h"
+#include "Engine/Render/ParticleForms.h"
 
 #include <random>
 
 namespace Engine {
 
-enum class ParticleForm { Glow, Disc, Ring, Square, Star, Sparkle, Heart };
 /// Sphere and Circle (in the xy plane) send particles outwards; Cone and Box send them along +z.
 enum class EmitterShape { Sphere, Circle, Cone, Box };
 

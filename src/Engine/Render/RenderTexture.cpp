@@ -1,5 +1,7 @@
 #include "Engine/Render/RenderTexture.h"
 
+#include "Engine/Core/Fields.h"
+
 #include <GLES3/gl3.h>
 
 #include <algorithm>
@@ -31,10 +33,15 @@ RenderTexture::~RenderTexture() {
     }
 }
 
+RenderTexturePtr RenderTexture::FromData(const Data& node) {
+    node.AllowOnly({"Size", "Samples"});
+    const auto size = node.Require("Size").As<Vec2>();
+    return std::make_shared<RenderTexture>(ToInt(size.x), ToInt(size.y), node.Get("Samples", 4));
+}
+
 void RenderTexture::Create() {
-    if (m_plain.Frame != 0) {
+    if (m_plain.Frame != 0)
         return;
-    }
     glGenFramebuffers(1, &m_plain.Frame);
     glBindFramebuffer(GL_FRAMEBUFFER, m_plain.Frame);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Realise(), 0);
@@ -58,6 +65,13 @@ void RenderTexture::BeginDrawing() {
     glViewport(0, 0, Width(), Height());
 }
 
+void RenderTexture::Clear(Color color) {
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xff);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
 void RenderTexture::Resolve() {
     Create();
     if (!m_resolved) {
@@ -77,7 +91,7 @@ void RenderTexture::CopyToWindow(int x, int y) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-Bitmap RenderTexture::Read() {
+Bitmap RenderTexture::Read(bool opaque) {
     Resolve();
     std::vector<uint8_t> texels(static_cast<size_t>(Width()) * Height() * 4);
     glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
@@ -86,10 +100,10 @@ Bitmap RenderTexture::Read() {
     for (int y = Height() - 1; y >= 0; --y) {
         for (int x = 0; x < Width(); ++x) {
             const uint8_t* texel = &texels[(static_cast<size_t>(y) * Width() + x) * 4];
-            const int alpha = std::max({texel[0], texel[1], texel[2], texel[3]});  // a glow adds light without cover
-            for (int channel = 0; channel < 3; ++channel) {
+            // A glow adds light without cover.
+            const int alpha = opaque ? 255 : std::max({texel[0], texel[1], texel[2], texel[3]});
+            for (int channel = 0; channel < 3; ++channel)
                 bitmap.Pixels.push_back(static_cast<uint8_t>(texel[channel] * 255 / std::max(alpha, 1)));
-            }
             bitmap.Pixels.push_back(static_cast<uint8_t>(alpha));
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Color.h"
 #include "Engine/Render/Texture.h"
 
 namespace Engine {
@@ -19,12 +20,14 @@ public:
 
     /// Sends what is drawn next here, with the viewport over all of it.
     void BeginDrawing();
+    /// Clears colour, depth and stencil, once drawing has begun.
+    void Clear(Color color);
     /// Makes what was drawn visible to samplers. What is drawn next lands on top of it, without multisampling.
     void Resolve();
     /// Copies the resolved picture into the window, with its bottom left corner at that pixel.
     void CopyToWindow(int x, int y);
-    /// The resolved picture.
-    Bitmap Read();
+    /// The resolved picture; an opaque one is as it would look over black.
+    Bitmap Read(bool opaque = false);
 
 private:
     /// A GL framebuffer with the render buffers it owns.

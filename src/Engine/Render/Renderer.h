@@ -33,6 +33,7 @@ int TrianglesDrawn();
 /// its own program, vertex array and textures again.
 void Draw(std::span<Drawable* const> drawables, const View& view);
 void DrawSubtree(Object& root, const View& view);
+
 /// Draws one mesh at once, from a camera's `OnDrawn`.
 void DrawMesh(const Mesh& mesh, const Material& material, const Mat4& toWorld, const View& view);
 

@@ -25,9 +25,8 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
     glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
     glAttachShader(program, shader);
     glDeleteShader(shader);
-    if (!compiled) {
+    if (!compiled)
         throw std::runtime_error(fmt::format("A shader does not compile: {}", log.data()));
-    }
 }
 
 }  // namespace
@@ -37,15 +36,13 @@ Shader::Shader(std::string_view vertex, std::string_view fragment, std::string_v
       m_fragmentSource(fmt::format("{}{}\n{}", kHeading, prelude, fragment)) {}
 
 Shader::~Shader() {
-    if (m_program != 0) {
+    if (m_program != 0)
         glDeleteProgram(m_program);
-    }
 }
 
 void Shader::Use() {
-    if (m_program == 0) {
+    if (m_program == 0)
         Link();
-    }
     glUseProgram(m_program);
 }
 
@@ -78,9 +75,8 @@ const Shader::Uniform* Shader::Find(std::string_view name) const {
 
 void Shader::SetLeading(std::string_view name, const Vec4& value) const {
     const Uniform* uniform = Find(name);
-    if (!uniform) {
+    if (!uniform)
         return;
-    }
     switch (uniform->Type) {
     case GL_FLOAT: return glUniform1fv(uniform->Location, 1, &value.x);
     case GL_FLOAT_VEC2: return glUniform2fv(uniform->Location, 1, &value.x);
@@ -110,9 +106,8 @@ void Shader::Set(std::string_view name, const Color& value) const {
 }
 
 void Shader::Set(std::string_view name, const Mat4& value) const {
-    if (const Uniform* uniform = Find(name)) {
+    if (const Uniform* uniform = Find(name))
         glUniformMatrix4fv(uniform->Location, 1, GL_FALSE, &value[0].x);
-    }
 }
 
 }  // namespace Engine

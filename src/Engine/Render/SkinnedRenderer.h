@@ -2,9 +2,9 @@
 
 #include "Engine/Render/MeshRenderer.h"
 
-#include <array>
-
 namespace Engine {
+
+struct Skin;
 
 /// Draws a mesh whose parts follow the bones they name. The pose in which the template was written is the rest pose.
 /// A bone scaled to nothing on any axis draws its part of the mesh, and all that hangs on it, into one point.
@@ -20,18 +20,22 @@ public:
     Geometry GeometryFor(const View& view) override;
 
 private:
-    /// The rest pose and the weights that follow from it, shared by all copies of a template.
-    struct Binding;
+    struct Pose {
+        Mat4 MeshToWorld;
+        Vec3 Origin;
+        bool Collapsed = false;
+    };
 
     void OnLoaded() override;
     Object& FindBone(const std::string& name) const;
-    int AddBone(Object& bone, Binding& binding);
+    int AddBone(Object& bone);
     void PoseBones();
+    void TaperChains();
+    void PoseMesh();
 
     std::vector<Ref<Object>> m_bones;
-    std::shared_ptr<Binding> m_binding;
-    std::vector<Mat4> m_poses;
-    std::vector<bool> m_collapsed;
+    std::shared_ptr<Skin> m_skin;  // shared by all copies of a template
+    std::vector<Pose> m_poses;
     Mesh m_posed;
 };
 

@@ -72,9 +72,8 @@ int GpuMesh::Draw(size_t submesh, const Frustum* frustum) const {
     glBindVertexArray(m_layout);
     size_t first = 0, count = 0, drawn = 0;
     const auto flush = [&] {
-        if (count > 0) {
+        if (count > 0)
             glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, Offset(first * sizeof(uint32_t)));
-        }
         drawn += std::exchange(count, 0);
     };
     for (const Patch& patch : m_patches) {

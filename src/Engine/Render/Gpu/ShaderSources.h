@@ -17,7 +17,7 @@ vec3 SkyColour(vec3 direction) {
     vec3 colour = mix(uSkyHorizon, uSkyMiddle, smoothstep(0.0, 0.16, direction.y));
     colour = mix(colour, uSkyTop, smoothstep(0.08, 0.42, direction.y));
     colour = mix(colour, uSkyBottom, smoothstep(0.0, 0.55, -direction.y));
-    float sun = max(1.0 - distance(direction, uSunDirection) * 2.8, 0.0);
+    float sun = max(1.0 - distance(direction, normalize(uSunDirection)) * 2.8, 0.0);
     return mix(colour, uSunColour.rgb, uSunColour.a * sun * sun * (3.0 - 2.0 * sun));
 }
 )";
@@ -181,11 +181,12 @@ void main() {
 )";
 
 inline constexpr std::string_view kScreenVertex = R"(
+layout(location = 0) in vec3 aPosition;
 out vec2 vUv;
 
 void main() {
-    vUv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
-    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+    vUv = aPosition.xy * 0.5 + 0.5;
+    gl_Position = vec4(aPosition, 1.0);
 }
 )";
 

@@ -29,13 +29,11 @@ Vec3 NormalAt(const std::vector<Ring>& rings, size_t row, size_t column) {
     const Ring& before = rings[row > 0 ? row - 1 : 0];
     const Ring& after = rings[std::min(row + 1, last)];
     Vec3 around = Around(rings[row], column);
-    if (glm::length(around) < kTouching) {  // a pole borrows its neighbours' direction
+    if (glm::length(around) < kTouching)  // a pole borrows its neighbours' direction
         around = Around(before, column) + Around(after, column);
-    }
     Vec3 along = after[column] - before[column];
-    if ((row == 0 || row == last) && std::ranges::equal(rings.front(), rings.back(), Coincide)) {
+    if ((row == 0 || row == last) && std::ranges::equal(rings.front(), rings.back(), Coincide))
         along = rings[1][column] - rings[last - 1][column];
-    }
     const Vec3 normal = glm::cross(around, along);
     return glm::length(normal) > 0.0f ? glm::normalize(normal) : Vec3(0.0f, 1.0f, 0.0f);
 }
@@ -45,35 +43,30 @@ std::vector<float> Progress(const std::vector<Ring>& rings) {
     std::vector<float> progress(rings.size(), 0.0f);
     for (size_t row = 1; row < rings.size(); ++row) {
         progress[row] = progress[row - 1];
-        for (size_t column = 0; column < rings[row].size(); ++column) {
+        for (size_t column = 0; column < rings[row].size(); ++column)
             progress[row] += glm::distance(rings[row][column], rings[row - 1][column]);
-        }
     }
     const float total = std::max(progress.back(), kTouching);
-    for (float& value : progress) {
+    for (float& value : progress)
         value /= total;
-    }
     return progress;
 }
 
 void AddUnlessFlat(Mesh& mesh, uint32_t a, uint32_t b, uint32_t c) {
     const Vec3 &pa = mesh.Vertices[a].Position, &pb = mesh.Vertices[b].Position, &pc = mesh.Vertices[c].Position;
-    if (!Coincide(pa, pb) && !Coincide(pb, pc) && !Coincide(pc, pa)) {
+    if (!Coincide(pa, pb) && !Coincide(pb, pc) && !Coincide(pc, pa))
         mesh.Indices().insert(mesh.Indices().end(), {a, b, c});
-    }
 }
 
 bool FacesInwards(const Mesh& mesh) {
     Vec3 centre(0.0f);
-    for (const Vertex& vertex : mesh.Vertices) {
+    for (const Vertex& vertex : mesh.Vertices)
         centre += vertex.Position / static_cast<float>(mesh.Vertices.size());
-    }
     float volume = 0.0f;
     const std::vector<uint32_t> indices = mesh.Triangles();
     const auto corner = [&](size_t i) { return mesh.Vertices[indices[i]].Position - centre; };
-    for (size_t i = 0; i < indices.size(); i += 3) {
+    for (size_t i = 0; i < indices.size(); i += 3)
         volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2)));
-    }
     return volume < -1e-9f;
 }
 
@@ -102,9 +95,8 @@ Mesh Loft(const std::vector<Ring>& rings) {
             }
         }
     }
-    if (FacesInwards(mesh)) {
+    if (FacesInwards(mesh))
         Flip(mesh);
-    }
     return mesh;
 }
 
@@ -126,12 +118,10 @@ std::vector<uint32_t> Triangulate(const std::vector<Vec2>& outline) {
 }
 
 void Flip(Mesh& mesh) {
-    for (Vertex& vertex : mesh.Vertices) {
+    for (Vertex& vertex : mesh.Vertices)
         vertex.Normal = -vertex.Normal;
-    }
-    for (std::vector<uint32_t>& indices : mesh.Submeshes) {
+    for (std::vector<uint32_t>& indices : mesh.Submeshes)
         std::ranges::reverse(indices);
-    }
 }
 
 }  // namespace Engine::Shapes

@@ -30,9 +30,8 @@ template <class T>
 std::vector<T> Curve(const std::vector<T>& points, int steps, bool closed) {
     std::vector<T> curve;
     const size_t pieces = (closed ? points.size() : points.size() - 1) * steps;
-    for (size_t i = 0; i <= pieces; ++i) {
+    for (size_t i = 0; i <= pieces; ++i)
         curve.push_back(CurveAt(points, Share(i, steps), closed));
-    }
     return curve;
 }
 
@@ -49,9 +48,8 @@ Ring SectionRing(const Section& section, float share, Vec3 centre, Vec3 side, Ve
         const float turned = angle + glm::radians(section.Twist) * share;
         ring.push_back(centre + (side * std::sin(turned) + up * std::cos(turned)) * (1.0f - section.RibDepth * groove));
     }
-    if (section.Arc.y - section.Arc.x >= 360.0f) {
+    if (section.Arc.y - section.Arc.x >= 360.0f)
         ring.back() = ring.front();
-    }
     return ring;
 }
 
@@ -74,9 +72,8 @@ std::vector<Station> Stations(const TubeShape& shape) {
                                 : shape.Closed ? last - 1
                                                : 0];
         ahead = glm::length(chord) > 0.0f ? glm::normalize(chord) : ahead;
-        if (glm::length(glm::cross(up, ahead)) < 1e-3f) {
+        if (glm::length(glm::cross(up, ahead)) < 1e-3f)
             up = Vec3(ahead.y, ahead.z, -ahead.x);
-        }
         const Vec3 side = glm::normalize(glm::cross(up, ahead));
         up = glm::cross(ahead, side);
         const float radius = Spread(shape.Radii, Share(i, last));
@@ -88,12 +85,10 @@ std::vector<Station> Stations(const TubeShape& shape) {
 
 /// The rings that close a tube beyond `end`, outwards.
 std::vector<Station> EndOf(const Station& end, float direction, bool round) {
-    if (glm::length(end.Side) == 0.0f) {
+    if (glm::length(end.Side) == 0.0f)
         return {};
-    }
-    if (!round) {
+    if (!round)
         return {end, {end.Centre, Vec3(0.0f), Vec3(0.0f), end.Ahead}};
-    }
     std::vector<Station> stations;
     for (int i = 1; i <= kEndRings; ++i) {
         const float angle = Share(i, kEndRings) * kPi / 2.0f;
@@ -114,22 +109,19 @@ void AddCap(Mesh& mesh, const Ring& ring, float direction) {
         }
     }
     Mesh cap;
-    for (const Vec2& point : outline) {
+    for (const Vec2& point : outline)
         cap.Vertices.push_back({Vec3(point, ring.front().z), Vec3(0.0f, 0.0f, 1.0f)});
-    }
     cap.Indices() = Triangulate(outline);
-    if (direction < 0.0f) {
+    if (direction < 0.0f)
         Flip(cap);
-    }
     mesh.Append(cap);
 }
 
 void MapFlat(Mesh& mesh) {
     mesh.MarkChanged();
     const Bounds bounds = mesh.LocalBounds();
-    for (Vertex& vertex : mesh.Vertices) {
+    for (Vertex& vertex : mesh.Vertices)
         vertex.Uv = Vec2(vertex.Position - bounds.Min) / glm::max(Vec2(bounds.Max - bounds.Min), 1e-6f);
-    }
 }
 
 /// A solid from -depth/2 to depth/2 whose outline at a given inset is `ringAt`'s.
@@ -163,17 +155,15 @@ void MakeAnticlockwise(std::vector<Vec2>& outline) {
         const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
         area += a.x * b.y - a.y * b.x;
     }
-    if (area < 0.0f) {
+    if (area < 0.0f)
         std::ranges::reverse(outline);
-    }
 }
 
 void DropRepeats(std::vector<Vec2>& outline) {
     const auto touch = [](Vec2 a, Vec2 b) { return glm::distance(a, b) < 1e-5f; };
     outline.erase(std::unique(outline.begin(), outline.end(), touch), outline.end());
-    if (outline.size() > 1 && touch(outline.front(), outline.back())) {
+    if (outline.size() > 1 && touch(outline.front(), outline.back()))
         outline.pop_back();
-    }
 }
 
 Ring Inset(const std::vector<Vec2>& outline, float inset, float z) {
@@ -219,17 +209,15 @@ Mesh Tube(const TubeShape& shape, const Section& section) {
 
 Mesh Box(Vec3 size, float radius, int steps) {
     const Vec3 half = size / 2.0f;
-    if (radius <= 0.0f) {
+    if (radius <= 0.0f)
         return Extrude({{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}}, size.z, 0.0f, 0);
-    }
     radius = std::min({radius, half.x, half.y, half.z}) * 0.999f;
     return Slab(size.z, radius, steps, [&](float inset, float z) {
         Ring ring;
         float angle = 0.0f;
-        for (const Vec2 corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
-            for (const Vec2 point : Arc(corner * (Vec2(half) - radius), radius - inset, angle, angle + 90.0f, steps)) {
+        for (const Vec2& corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
+            for (const Vec2& point : Arc(corner * (Vec2(half) - radius), radius - inset, angle, angle + 90.0f, steps))
                 ring.emplace_back(point, z);
-            }
             angle += 90.0f;
         }
         ring.push_back(ring.front());
@@ -240,9 +228,8 @@ Mesh Box(Vec3 size, float radius, int steps) {
 Mesh Extrude(std::vector<Vec2> outline, float depth, float bevel, int steps) {
     DropRepeats(outline);
     MakeAnticlockwise(outline);
-    if (outline.size() < 3) {
+    if (outline.size() < 3)
         return {};
-    }
     if (depth > 0.0f) {
         return Slab(depth, std::min(bevel, depth * 0.499f), steps,
                     [&](float inset, float z) { return Inset(outline, inset, z); });
@@ -251,6 +238,22 @@ Mesh Extrude(std::vector<Vec2> outline, float depth, float bevel, int steps) {
     AddCap(face, Inset(outline, 0.0f, 0.0f), -1.0f);
     MapFlat(face);
     return face;
+}
+
+Mesh SoftDisc(int sides, const std::vector<Circle>& circles) {
+    std::vector<Ring> rings;
+    for (const Circle& circle : circles) {
+        Ring& ring = rings.emplace_back();
+        for (const Vec2& point : Arc({}, circle.Radius, 0, 360, sides))
+            ring.emplace_back(point, 0);
+    }
+    Mesh mesh = Loft(rings);
+    for (size_t i = 0; i < mesh.Vertices.size(); ++i) {
+        Vertex& vertex = mesh.Vertices[i];
+        vertex = {vertex.Position, -kForward, Vec2(vertex.Position) + 0.5f,
+                  kWhite.WithAlpha(circles[i / (sides + 1)].Alpha)};
+    }
+    return mesh;
 }
 
 std::vector<Vec2> Smoothed(const std::vector<Vec2>& points, int steps, bool closed) {
@@ -290,9 +293,8 @@ std::vector<Vec2> Arc(Vec2 centre, float radius, float from, float to, int steps
 std::vector<Vec2> Star(int points, float outer, float inner) {
     std::vector<Vec2> outline = Arc(Vec2(0.0f), 1.0f, 90.0f, 450.0f, points * 2);
     outline.pop_back();
-    for (size_t i = 0; i < outline.size(); ++i) {
+    for (size_t i = 0; i < outline.size(); ++i)
         outline[i] *= i % 2 == 0 ? outer : inner;
-    }
     return outline;
 }
 

@@ -26,6 +26,11 @@ struct TubeShape {
     int Steps = 4;  // rings between two points of the path
 };
 
+struct Circle {
+    float Radius;
+    float Alpha;
+};
+
 /// Turns a profile of (radius, height) points about the y axis. A point given twice makes a sharp edge.
 Mesh Lathe(const std::vector<Vec2>& profile, const Section& section);
 Mesh Tube(const TubeShape& shape, const Section& section);
@@ -33,6 +38,8 @@ Mesh Tube(const TubeShape& shape, const Section& section);
 Mesh Box(Vec3 size, float radius, int steps);
 /// An outline in the xy plane, thickened to both sides; with no depth, a single face that looks along -z.
 Mesh Extrude(std::vector<Vec2> outline, float depth, float bevel, int steps);
+/// Circles in the xy plane, from the innermost out, with the alpha blending between them.
+Mesh SoftDisc(int sides, const std::vector<Circle>& circles);
 
 /// A smooth curve through the points, `steps` pieces between each two.
 std::vector<Vec2> Smoothed(const std::vector<Vec2>& points, int steps, bool closed);

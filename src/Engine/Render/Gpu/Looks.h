@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Engine/Render/Material.h"
+#include "Engine/Render/Shader.h"
+
+#include <cstdint>
+
+/// From materials to shaders. Each mix of features is a program of its own, so nothing pays for what it does not use.
+namespace Engine::Looks {
+
+enum Feature : uint32_t {
+    Lit = 1 << 0,
+    Hair = 1 << 1,
+    Gloss = 1 << 2,
+    Blended = 1 << 3,
+    Additive = 1 << 4,
+    TwoSided = 1 << 5,
+    Fog = 1 << 6,
+    Bend = 1 << 7,
+    Outline = 1 << 8,
+    MainTexture = 1 << 9,
+    ScrollTexture = 1 << 10,
+    CrossFade = 1 << 11,
+    Reflection = 1 << 12,
+    Checker = 1 << 13,
+    Progress = 1 << 14,
+    Clip = 1 << 15,
+    Emission = 1 << 16,
+    Text = 1 << 17,
+};
+
+/// A material as one component draws it.
+struct Surface {
+    const Material* Base = nullptr;
+    const MaterialProperties* Overrides = nullptr;  // null when there are none
+
+    const MaterialProperties::Property* Find(std::string_view name) const;
+    float Number(std::string_view name, float fallback) const;
+    /// The features that its look and its properties call for.
+    uint32_t Features() const;
+    /// Sets its properties, over its look's defaults, on the shader in use.
+    void Apply(const Shader& shader) const;
+
+    bool operator==(const Surface&) const = default;
+};
+
+Shader& SurfaceShader(uint32_t features);
+Shader& SkyShader();
+Shader& ScreenShader();
+
+}  // namespace Engine::Looks
