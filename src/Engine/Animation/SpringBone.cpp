@@ -151,14 +151,14 @@ void SpringBone::Simulate(Vec3 root, Vec3 direction, float linkLength, Vec3 forc
 }
 
 void SpringBone::PoseBones(float scale) {
-    const Ref<Object> parent = Self().Parent();
-    Quat above = parent ? parent->Rotation() : Quat();
+    Self().SetLocalRotation(m_restRotation);
+    Quat above = Self().Rotation();
     std::size_t point = 0;
     for (std::size_t i = 0; i < m_liveBones; ++i) {
         const Bone& bone = m_bones[i];
         const Vec3 chord = m_points[point + bone.Links] - m_points[point];
         const Quat turn = FromToRotation(kRight, glm::conjugate(above) * chord);
-        bone.Posed->SetLocalRotation(turn);
+        bone.Posed->SetLocalRotation(i == 0 ? m_restRotation * turn : turn);
         if (bone.Links > 1)
             bone.Posed->Child(0).SetLocalX(glm::length(chord) / scale);
         above = glm::normalize(above * turn);

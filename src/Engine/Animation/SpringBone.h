@@ -27,6 +27,8 @@ public:
     void Reset() { m_points.clear(); }
     /// The chain as a line in the world, root first, in steps as long as its shortest bone.
     std::span<const Vec3> Points() const { return m_points; }
+    /// Of that line, in the units of its bones.
+    float Length() const { return m_points.empty() ? 0 : m_linkLength * (m_points.size() - 1); }
 
     /// For the frame loop.
     static void StepAll();

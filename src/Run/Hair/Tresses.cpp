@@ -1,0 +1,149 @@
+#include "Run/Hair/Tresses.h"
+
+#include "Engine/Animation/Ease.h"
+#include "Engine/Animation/SpringBone.h"
+
+using Engine::Normalized;
+
+REGISTER_COMPONENT(Tresses);
+
+namespace {
+
+constexpr int kSides = 6;
+constexpr int kFewestRings = 14;
+constexpr float kRingsPerUnit = 7;
+constexpr float kRingsPerWinding = 6;
+constexpr float kRootLength = 0.4f;  // over which a lock leaves its root and joins the bundle
+constexpr float kTipLength = 0.32f;
+constexpr float kColorPeriod = 2.5f;  // units of hair to one repeat of a texture
+constexpr float kLevelling = 0.15f;   // how quickly, link by link, the bundle rolls back to lying flat
+
+constexpr float kGrowthLag = 0.4f;  // seconds
+constexpr float kSwellSpeed = 9;
+constexpr float kSwellLength = 0.45f;
+constexpr float kSwellHeight = 0.35f;
+constexpr float kSwellGone = 100;
+
+}  // namespace
+
+void Tresses::Lock::Describe(Engine::Fields<Lock>& fields) {
+    fields.Add("Root", &Lock::Root)
+        .Add("Offset", &Lock::Offset)
+        .Add("Radius", &Lock::Radius)
+        .Add("Flatness", &Lock::Flatness)
+        .Add("Shorter", &Lock::Shorter)
+        .Add("Weave", &Lock::Weave)
+        .Add("Phase", &Lock::Phase)
+        .Add("Tint", &Lock::Tint);
+}
+
+void Tresses::Describe(Engine::Fields<Tresses>& fields) {
+    fields.Inherit<MeshRenderer>()
+        .Add("Chain", &Tresses::Chain)
+        .Add("Locks", &Tresses::Locks)
+        .Add("WeaveLength", &Tresses::WeaveLength)
+        .Add("Flare", &Tresses::Flare);
+}
+
+void Tresses::OnEnable() {
+    MeshRenderer::OnEnable();
+    m_length = 0;
+    m_swellAt = kSwellGone;
+}
+
+void Tresses::OnLateUpdate() {
+    const float length = Chain->Length();
+    const float missing = length - m_length;
+    m_swellAt += kSwellSpeed * Engine::Time::Delta();
+    if (m_length == 0 || missing < 0) {
+        m_length = length;
+        return;
+    }
+
+    m_length += missing * Engine::DampedShare(kGrowthLag, Engine::Time::Delta());
+    if (missing > kTipLength / 4 && m_swellAt > m_length + kSwellLength)
+        m_swellAt = 0;
+}
+
+Engine::Drawable::Geometry Tresses::GeometryFor(const Engine::View&) {
+    m_mesh.Clear();
+    if (m_length > 0 && Chain->Length() > 0) {
+        LayFrames();
+        for (const Lock& lock : Locks)
+            AddLock(lock);
+    }
+    m_mesh.MarkChanged();
+    return {&m_mesh};
+}
+
+float Tresses::Scale() const {
+    return glm::length(Vec3(Self().WorldMatrix()[0]));
+}
+
+void Tresses::LayFrames() {
+    const std::span<const Vec3> points = Chain->Points();
+    m_frames.clear();
+    Vec3 side = Self().Right();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vec3 along = Normalized(points[std::min(i + 2, points.size() - 1)] - points[i < 2 ? 0 : i - 2]);
+        side.y *= 1 - kLevelling;
+        side = Normalized(side - along * glm::dot(side, along));
+        m_frames.push_back({points[i], side, glm::cross(side, along)});
+    }
+}
+
+Tresses::Frame Tresses::FrameAt(float share) const {
+    const float place = Engine::Clamp01(share) * (m_frames.size() - 1);
+    const std::size_t index = std::min(static_cast<std::size_t>(place), m_frames.size() - 2);
+    const Frame& from = m_frames[index];
+    const Frame& to = m_frames[index + 1];
+    const float t = place - index;
+    return {glm::mix(from.Position, to.Position, t), glm::mix(from.Side, to.Side, t), glm::mix(from.Out, to.Out, t)};
+}
+
+Tresses::Ring Tresses::RingAt(const Lock& lock, float distance, float length) const {
+    const Frame frame = FrameAt(distance / Chain->Length());
+    const float joined = glm::smoothstep(0.0f, kRootLength, distance);
+    const float toTip = std::min((length - distance) / kTipLength, 1.0f);
+    const float hanging = 1 - std::abs(frame.Out.y);
+    const float swell = 1 + kSwellHeight * (1 - glm::smoothstep(0.0f, kSwellLength, std::abs(distance - m_swellAt)));
+    const float fullness = swell * (1 + Flare * hanging * hanging * joined);
+
+    const float winding = distance / WeaveLength * 2 * Engine::kPi + glm::radians(lock.Phase);
+    const Vec2 offset = (lock.Offset + lock.Weave * Vec2(std::sin(winding), std::sin(2 * winding))) * fullness;
+    const Vec3 inBundle = (frame.Side * offset.x + frame.Out * offset.y) * Scale();
+    const Vec3 atRoot = Self().ToWorld(lock.Root) - m_frames.front().Position;
+    const float radius = lock.Radius * fullness * toTip * (2 - toTip);
+    return {frame.Position + glm::mix(atRoot, inBundle, joined), frame.Side, radius * Scale(), distance};
+}
+
+void Tresses::AddLock(const Lock& lock) {
+    const float length = std::max(m_length - lock.Shorter, kTipLength);
+    const int spans = kFewestRings + static_cast<int>(length * std::max(kRingsPerUnit, kRingsPerWinding / WeaveLength));
+    m_rings.clear();
+    for (int i = 0; i <= spans; ++i) {
+        // Closest at the root and the tip, where the outline changes fastest.
+        const float even = static_cast<float>(i) / spans;
+        m_rings.push_back(RingAt(lock, length * glm::mix(even, glm::smoothstep(0.0f, 1.0f, even), 0.5f), length));
+    }
+
+    std::vector<std::uint32_t>& indices = m_mesh.Indices();
+    for (int i = 0; i <= spans; ++i) {
+        const Ring& ring = m_rings[i];
+        const Vec3 along = Normalized(m_rings[std::min(i + 1, spans)].Center - m_rings[std::max(i - 1, 0)].Center);
+        const Vec3 across = Normalized(glm::cross(along, ring.Side));
+        const Vec3 side = glm::cross(across, along);
+        for (int corner = 0; corner <= kSides; ++corner) {
+            const float around = static_cast<float>(corner) / kSides;
+            const float x = std::cos(around * 2 * Engine::kPi);
+            const float y = std::sin(around * 2 * Engine::kPi);
+            const std::uint32_t here = m_mesh.Vertices.size();
+            m_mesh.Vertices.push_back({ring.Center + (side * x + across * (y * lock.Flatness)) * ring.Radius,
+                                       side * (x * lock.Flatness) + across * y,
+                                       {around, ring.Distance / kColorPeriod},
+                                       lock.Tint});
+            if (const std::uint32_t next = here + kSides + 1; i < spans && corner < kSides)
+                indices.insert(indices.end(), {here, here + 1, next, here + 1, next + 1, next});
+        }
+    }
+}

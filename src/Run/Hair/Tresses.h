@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Engine/Render/MeshRenderer.h"
+#include "Framework/Framework.h"
+
+namespace Engine {
+class SpringBone;
+}
+
+/// Draws long hair as a bundle of locks that follow a spring chain. When the chain gets longer, a swell runs down the
+/// hair and the tips slide out; when it is cut, the tips are there at once.
+class Tresses : public Engine::MeshRenderer {
+public:
+    struct Lock {
+        Vec3 Root;    // where it leaves the head, in this object's space
+        Vec2 Offset;  // from the chain: to her right, and away from her back or the road
+        float Radius = 0.06f;
+        float Flatness = 0.8f;
+        float Shorter = 0;  // than the chain
+        Vec2 Weave;         // how far it winds from side to side, and in and out
+        float Phase = 0;    // of the winding, in degrees
+        Color Tint;
+
+        static void Describe(Engine::Fields<Lock>& fields);
+    };
+
+    Ref<Engine::SpringBone> Chain;
+    std::vector<Lock> Locks;
+    float WeaveLength = 1;  // of one winding
+    float Flare = 0;        // how much wider it is where it hangs straight down
+
+    static void Describe(Engine::Fields<Tresses>& fields);
+
+    Geometry GeometryFor(const Engine::View& view) override;
+
+private:
+    /// A place on the chain, in the world.
+    struct Frame {
+        Vec3 Position;
+        Vec3 Side;
+        Vec3 Out;
+    };
+
+    /// A cross-section of a lock.
+    struct Ring {
+        Vec3 Center;
+        Vec3 Side;
+        float Radius = 0;
+        float Distance = 0;  // from the root
+    };
+
+    void OnEnable() override;
+    void OnLateUpdate() override;
+
+    float Scale() const;
+    void LayFrames();
+    Frame FrameAt(float share) const;
+    Ring RingAt(const Lock& lock, float distance, float length) const;
+    void AddLock(const Lock& lock);
+
+    float m_length = 0;  // as shown, in this object's units
+    float m_swellAt = 0;
+    std::vector<Frame> m_frames;
+    std::vector<Ring> m_rings;
+    Engine::Mesh m_mesh;
+};
