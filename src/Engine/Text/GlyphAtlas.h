@@ -21,6 +21,10 @@ struct GlyphQuad {
 class GlyphAtlas {
 public:
     static constexpr float kReach = 0.25f;  // ems
+    static constexpr int kSide = 2048;      // texels
+    static constexpr int kEm = 48;
+    /// How much a sample changes over a step of 1 in texture coordinates, straight across an edge.
+    static constexpr float kSamplesPerUv = 0.5f * kSide / (kReach * kEm);
 
     static GlyphAtlas& Instance();
 
@@ -37,8 +41,10 @@ public:
     std::shared_ptr<Texture> GetTexture();
 
 private:
+    class Sheet;
+
     struct Cell {
-        glm::ivec2 At{0};  // top left, in texels
+        glm::ivec2 At{0};  // of its top left corner, in texels; glyphs lie head down in the texture
         glm::ivec2 Size{0};
         Vec2 TopLeft{0};  // ems from the glyph's origin
     };
@@ -50,10 +56,9 @@ private:
     std::vector<uint8_t> m_texels;
     glm::ivec2 m_cursor{0};
     int m_shelfHeight = 0;
-    int m_firstStaleRow = 0;
-    bool m_stale = true;
+    std::vector<Cell> m_unsent;  // not in the texture yet
     int m_generation = 0;
-    std::shared_ptr<Texture> m_texture;
+    std::shared_ptr<Sheet> m_texture;
 };
 
 }  // namespace Engine

@@ -12,6 +12,15 @@ public:
     bool BlocksRaycasts = true;  // off: taps pass through the subtree
 
     static void Describe(Fields<CanvasGroup>& fields);
+
+    struct Effect {
+        float Alpha = 1;
+        bool Interactable = true;
+        bool BlocksRaycasts = true;
+    };
+
+    /// Of all the groups on and above an object together.
+    static Effect EffectOn(const Object& object);
 };
 
 }  // namespace Engine

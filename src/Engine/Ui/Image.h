@@ -6,13 +6,12 @@
 
 namespace Engine {
 
-/// A picture, nine-sliced if it has a border; or, without one, a box in the image's colour.
-class Image : public Graphic {
+/// A picture, nine-sliced if it has a border; or, without one, a box in the image's colour. `Radius` rounds either.
+class Image : public Graphic, public RoundedBox {
 public:
     /// The side that a partly filled image grows from; the round ones start at the top.
     enum class Fill { Left, Right, Bottom, Top, Clockwise, Anticlockwise };
 
-    RoundedBox Box;  // its radius also rounds a picture's corners
     Fill FillFrom = Fill::Left;
     float FillAmount = 1;
     bool PreserveAspect = false;
@@ -27,7 +26,7 @@ public:
     void BuildMesh(UiMesh& mesh) override;
 
 private:
-    void AddPicture(UiMesh& mesh, Rect rect) const;
+    void AddPicture(UiMesh& mesh, const Rect& rect) const;
     void CutToFill(UiMesh& mesh, const Rect& rect) const;
 
     SpritePtr m_sprite;

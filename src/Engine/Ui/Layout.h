@@ -13,6 +13,8 @@ public:
     static void Refresh();
 
 protected:
+    static constexpr float kSameLength = 0.01f;  // sizes closer than this are left alone, so that layouts settle
+
     virtual void Arrange() = 0;
 
     void OnEnable() override;

@@ -44,6 +44,7 @@ private:
     Vec2 ContentSize() const override;
     void Arrange() override;
     Vec2 SizeOf(const RectTransform& member) const;
+    std::vector<Vec2> FittedSizes(const std::vector<RectTransform*>& members) const;
 
     int m_axis;
 };
@@ -58,12 +59,12 @@ public:
     VerticalLayout() : LineLayout(1) {}
 };
 
-/// Children in equal cells: row by row, or column by column when `Rows` is set.
+/// Children in equal cells: row by row.
 class GridLayout : public LayoutGroup {
 public:
     Vec2 CellSize{100};
     int Columns = 0;  // 0: as many as fit
-    int Rows = 0;
+    int Rows = 0;     // if set, there are as many columns as these rows need
 
     static void Describe(Fields<GridLayout>& fields);
 

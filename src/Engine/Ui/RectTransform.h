@@ -54,6 +54,7 @@ private:
     Rect ParentRect() const;
     Vec2 AnchorPoint(const Rect& parent) const;
     void Place();
+    void AnnounceResize();
 
     Vec2 m_anchorMin{0.5f};
     Vec2 m_anchorMax{0.5f};
@@ -62,7 +63,8 @@ private:
     Vec2 m_sizeDelta{100};
     std::optional<Vec4> m_margins;  // from a template, until it has loaded
     Vec2 m_size;
-    Vec2 m_placedAt;  // the local position that matches m_position
+    Vec2 m_placedAt;   // the local position that matches m_position
+    Rect m_announced;  // the rectangle that its children were placed in
 };
 
 }  // namespace Engine

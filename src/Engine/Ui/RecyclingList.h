@@ -32,10 +32,14 @@ protected:
     void OnLateUpdate() override;
 
 private:
-    RectTransform& Content() const;
+    ScrollRect& Scroller() const;
+    /// The distances of the viewport's top and bottom from the top of the content.
+    Vec2 View() const;
     float TopOf(int index) const;
+    void ScrollToOffset(float offset);
     void ShowCellsInView();
     Ref<RectTransform> TakeCell();
+    void Retire(int index);
     void Arrange();
 
     Template m_cell;
@@ -46,7 +50,7 @@ private:
     float m_usualHeight = 0;
     std::map<int, Ref<RectTransform>> m_shown;
     std::vector<Ref<RectTransform>> m_idle;
-    Vec2 m_shownFor;  // the scroll offset and viewport height that m_shown was chosen for
+    Vec2 m_shownFor;  // the view that m_shown was chosen for
 };
 
 }  // namespace Engine

@@ -12,10 +12,11 @@ struct RoundedBox {
     std::optional<Color> Gradient;  // the colour at the bottom
     float Border = 0;
     Color BorderColor;
-    float Lip = 0;    // the height of a darker edge under the face
-    float Gloss = 0;  // the opacity of a shine across the top
+    bool Hollow = false;  // only the border is drawn, in the box's own colour
+    float Lip = 0;        // the height of a darker edge under the face
+    float Gloss = 0;      // the opacity of a shine across the top
 
-    void AddTo(UiMesh& mesh, const Rect& rect, Color color) const;
+    void AddBox(UiMesh& mesh, const Rect& rect, Color color) const;
 };
 
 }  // namespace Engine

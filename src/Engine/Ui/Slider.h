@@ -23,7 +23,7 @@ public:
     void OnDrag(const PointerEvent& event) override;
 
 private:
-    void OnLoaded() override { ShowValue(); }
+    void OnEnable() override { ShowValue(); }
     void ShowValue();
 
     float m_value = 0;

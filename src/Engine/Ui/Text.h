@@ -21,9 +21,7 @@ public:
     const std::string& GetText() const { return m_text; }
     void SetText(std::string text);
 
-    const TextStyle& Style() const { return m_style; }
-    void SetStyle(const TextStyle& style);
-    float FontSize() const { return m_style.Size; }
+    float FontSize() const { return m_size; }
     void SetFontSize(float size);
     void SetAlignment(Alignment alignment);
 
@@ -37,10 +35,21 @@ public:
 
 private:
     void OnResized() override;
-    void Changed();
+    template <class Value>
+    void Change(Value& field, Value value);
+    TextStyle FullSizeStyle() const;
+    void AddOutline(UiMesh& mesh, float drop) const;
+    void AddLetters(UiMesh& mesh) const;
 
     std::string m_text;
-    TextStyle m_style;
+    Font m_font = Font::Body;
+    float m_size = 44;
+    float m_minSize = 0;
+    float m_lineSpacing = 1;
+    Alignment m_align = Alignment::Center;
+    bool m_wrap = false;
+    bool m_rich = true;
+
     mutable std::optional<TextLayout> m_layout;
     mutable std::optional<float> m_preferredWidth;
     mutable std::optional<float> m_preferredHeight;

@@ -20,7 +20,7 @@ public:
     void OnPointerClick(const PointerEvent&) override { SetIsOn(Group || !m_on); }
 
 private:
-    void OnLoaded() override { ShowState(); }
+    void OnEnable() override { ShowState(); }
     void ShowState();
 
     bool m_on = false;

@@ -23,7 +23,8 @@ void Select(Ref<Object> object);
 // For the frame loop.
 void ProcessInput();
 void UpdateLayout();
-/// Draws every canvas into the bound framebuffer, which has the screen's size.
+/// Draws every canvas into the bound framebuffer, which has the screen's size, and over them the loose effects of
+/// the UI layer.
 void Draw();
 
 }  // namespace Engine::Ui

@@ -1,0 +1,107 @@
+#include "Engine/Text/GlyphAtlas.h"
+
+#include "Engine/Render/Texture.h"
+#include "Engine/Text/DistanceField.h"
+
+#include <GLES3/gl3.h>
+
+#include <utility>
+
+namespace Engine {
+namespace {
+
+static_assert(Fonts::kRasterEm == 2 * GlyphAtlas::kEm, "a texel averages two by two raster pixels");
+
+constexpr int kMargin = GlyphAtlas::kReach * Fonts::kRasterEm;  // raster pixels
+constexpr float kWidestOutline = 0.8f * GlyphAtlas::kReach;     // the rest is room for its soft edge
+constexpr float kLeastRoom = 0.06f;                             // ems, likewise
+
+uint8_t SampleAt(const DistanceField& field, int x, int y) {
+    const float distance = (field.At(x, y) + field.At(x + 1, y) + field.At(x, y + 1) + field.At(x + 1, y + 1)) / 4;
+    return static_cast<uint8_t>(std::lround(255 * Clamp01(0.5f - 0.5f * distance / kMargin)));
+}
+
+}  // namespace
+
+/// A one-channel texture that is filled cell by cell.
+class GlyphAtlas::Sheet : public Texture {
+public:
+    Sheet() : Texture(Bitmap{1, 1, {0, 0, 0, 0}}) {
+        Realise();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSide, kSide, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    }
+
+    void Send(const Cell& cell, const std::vector<uint8_t>& texels) {
+        Realise();
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, kSide);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, cell.At.x, cell.At.y, cell.Size.x, cell.Size.y, GL_RED, GL_UNSIGNED_BYTE,
+                        &texels[cell.At.y * kSide + cell.At.x]);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    }
+};
+
+GlyphAtlas& GlyphAtlas::Instance() {
+    static auto& atlas = *new GlyphAtlas;  // never destroyed: the GL context goes before the statics do
+    return atlas;
+}
+
+float GlyphAtlas::EdgeOf(float width) {
+    return 0.5f - 0.5f * std::min(width, kWidestOutline) / kReach;
+}
+
+GlyphQuad GlyphAtlas::QuadOf(const PlacedGlyph& glyph, float outline) {
+    const Cell& cell = CellOf(glyph.Id);
+    if (cell.Size.x == 0)
+        return {};
+    const float trim = std::max((kReach - outline - kLeastRoom) * kEm, 0.5f);  // texels that would draw nothing
+    const Vec2 bottomLeft(trim, cell.Size.y - trim);
+    const Vec2 topRight(cell.Size.x - trim, trim);
+    const auto place = [&](Vec2 texel) {
+        return glyph.Origin + (cell.TopLeft + texel * Vec2(1, -1) / Vec2(kEm)) * glyph.Size;
+    };
+    const auto uv = [&](Vec2 texel) { return (Vec2(cell.At) + texel) / Vec2(kSide); };
+    return {place(bottomLeft), place(topRight), uv(bottomLeft), uv(topRight)};
+}
+
+std::shared_ptr<Texture> GlyphAtlas::GetTexture() {
+    if (!m_texture)
+        m_texture = std::make_shared<Sheet>();
+    for (const Cell& cell : std::exchange(m_unsent, {}))
+        m_texture->Send(cell, m_texels);
+    return m_texture;
+}
+
+const GlyphAtlas::Cell& GlyphAtlas::CellOf(GlyphId glyph) {
+    if (const auto known = m_cells.find(glyph); known != m_cells.end())
+        return known->second;
+    const Fonts::Raster raster = Fonts::Rasterise(glyph);
+    if (raster.Coverage.empty())
+        return m_cells[glyph];
+
+    const glm::ivec2 size = (glm::ivec2(raster.Width, raster.Height) + 1) / 2 + kMargin;
+    const Cell cell{Allocate(size), size, Vec2(raster.Left - kMargin, raster.Top + kMargin) / Vec2(Fonts::kRasterEm)};
+    const DistanceField field(raster, kMargin, 2 * size);
+    m_texels.resize(kSide * kSide);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x)
+            m_texels[(cell.At.y + y) * kSide + cell.At.x + x] = SampleAt(field, 2 * x, 2 * y);
+    }
+    m_unsent.push_back(cell);
+    return m_cells[glyph] = cell;
+}
+
+glm::ivec2 GlyphAtlas::Allocate(glm::ivec2 size) {
+    if (m_cursor.x + size.x > kSide)
+        m_cursor = {0, m_cursor.y + std::exchange(m_shelfHeight, 0)};
+    if (m_cursor.y + size.y > kSide) {
+        m_cells.clear();
+        m_unsent.clear();
+        m_cursor = {0, 0};
+        ++m_generation;
+    }
+    m_shelfHeight = std::max(m_shelfHeight, size.y);
+    return std::exchange(m_cursor, {m_cursor.x + size.x, m_cursor.y});
+}
+
+}  // namespace Engine

@@ -1,0 +1,79 @@
+#include "Engine/Render/Renderer.h"
+#include "Engine/Ui/UiTest.h"
+
+using namespace Engine;
+
+namespace {
+
+class UiDrawing : public UiTest {
+protected:
+    struct Probe {
+        Vec2 At;  // design units from the centre
+        uint32_t Rgb;
+    };
+
+    Bitmap Picture(std::string_view children) {
+        Show(fmt::format("\n      - {{RectTransform: {{Anchor: stretch}}, Image: {{Color: black}}}}{}", children));
+        App.Draw();
+        return Renderer::Screenshot();
+    }
+
+    void ExpectPicture(std::string_view children, std::initializer_list<Probe> probes) {
+        const Bitmap picture = Picture(children);
+        for (const Probe& probe : probes) {
+            const uint8_t* pixel = picture.At(ToInt(270 + probe.At.x / 2), ToInt(480 - probe.At.y / 2));
+            for (const int channel : {0, 1, 2})
+                EXPECT_NEAR(pixel[channel], probe.Rgb >> (16 - 8 * channel) & 0xff, 2)
+                    << probe.At.x << ", " << probe.At.y;
+        }
+    }
+};
+
+TEST_F(UiDrawing, BatchingKeepsTheOrderAndGroupsMultiplyAlpha) {
+    ExpectPicture(R"(
+      - {RectTransform: {Size: 400}, Image: {Color: ff0000, Radius: 100}}
+      - {RectTransform: {Size: 200}, Image: {Color: 00ff00, Sprite: Glyphs/Circle}}
+      - RectTransform: {}
+        CanvasGroup: {Alpha: 0.5}
+        children: [{RectTransform: {Size: 40}, CanvasGroup: {Alpha: 0.5}, Image: {Color: 0000ff}}])",
+                  {{{190, 190}, 0}, {{190, 0}, 0xff0000}, {{60, 0}, 0x00ff00}, {{0, 0}, 0x00bf40}});
+}
+
+TEST_F(UiDrawing, MasksClipToTheirShapeOrRectangleOrCutAHole) {
+    ExpectPicture(R"(
+      - RectTransform: {Size: 200}
+        Image: {Radius: 100}
+        Mask: {ShowGraphic: false}
+        children:
+          - {RectTransform: {Size: 400}, Image: {Color: ff0000, InvertMask: true}}
+          - {RectTransform: {Size: [400, 40]}, Image: {Color: 00ff00}}
+      - RectTransform: {Position: [0, 500], Size: 100}
+        Mask: {}
+        children: [{RectTransform: {Size: 400}, Image: {Color: 0000ff}}])",
+                  {{{0, 60}, 0},
+                   {{90, 90}, 0xff0000},
+                   {{0, 0}, 0x00ff00},
+                   {{150, 0}, 0xff0000},
+                   {{40, 540}, 0x0000ff},
+                   {{60, 540}, 0}});
+}
+
+TEST_F(UiDrawing, FilledImagesShowTheirShare) {
+    ExpectPicture(R"(
+      - {RectTransform: {Size: 400}, Image: {FillFrom: Clockwise, FillAmount: 0.625}}
+      - {RectTransform: {Position: [0, 500], Size: 400}, Image: {Sprite: Glyphs/Circle, FillAmount: 0.25}})",
+                  {{{100, 100}, 0xffffff},
+                   {{-50, -150}, 0xffffff},
+                   {{-150, -50}, 0},
+                   {{-100, 100}, 0},
+                   {{-120, 500}, 0xffffff},
+                   {{-80, 500}, 0}});
+}
+
+TEST_F(UiDrawing, TextIsInkInsideItsOutline) {
+    ExpectPicture(R"(
+      - {RectTransform: {}, Text: {Text: I, Size: 400, Outline: 60, OutlineColor: ff0000}})",
+                  {{{0, 0}, 0xffffff}, {{60, 0}, 0xff0000}, {{110, 0}, 0}});
+}
+
+}  // namespace
