@@ -9,7 +9,7 @@ using testing::HasSubstr;
 TEST(CommandLine, WhatCannotStartSaysWhyInOneLine) {
     const TempFolder folder;
     const std::string game = Engine::Files::ProgramFolder() / "longlocks";
-    const std::string withoutPackage = folder / "longlocks";
+    const std::string withoutPackage = folder / "stray-copy";
     std::filesystem::copy_file(game, withoutPackage);
 
     const std::pair<std::vector<std::string>, std::string> cases[] = {
