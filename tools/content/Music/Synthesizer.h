@@ -1,0 +1,25 @@
+#pragma once
+
+#include "content/Music/Arranger.h"
+#include "content/Music/Sound.h"
+
+#include <fluidsynth/types.h>
+
+#include <memory>
+
+namespace Content {
+
+/// Plays notes on the instruments of the General MIDI sound font, dry.
+class Synthesizer {
+public:
+    Synthesizer();
+
+    Sound Play(const Instrument& instrument, const std::vector<Note>& notes, size_t samples);
+
+private:
+    std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> m_settings;
+    std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)> m_synth;
+    int m_font = 0;
+};
+
+}  // namespace Content
