@@ -26,6 +26,8 @@ namespace ZorvikFramework::GlobalFunc {
 
 /// Sets the fog and the banner for the window, then shows it if it is open and opens it if not.
 void OpenWnd(IWindow& window);
+/// The same, leaving fog and banner alone.
+void ShowOrOpen(IWindow& window);
 
 /// `onOpen` runs before this returns.
 template <class T>

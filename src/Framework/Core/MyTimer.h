@@ -20,6 +20,7 @@ public:
 
     TimerHandler(float totalTime, float eventTime);
 
+    bool IsOver() const { return m_timeLeft <= 0; }
     void Restart();
     void Update(float seconds);
 
@@ -44,6 +45,7 @@ public:
 
 private:
     void OnUpdate() override;
+    bool IsListed(const Handle& handle) const;
 
     std::vector<Handle> m_handles;
 };

@@ -64,7 +64,6 @@ private:
     std::map<std::uint64_t, std::deque<Ref<Object>>> m_pooled;  // by the template's id, oldest first
     std::map<std::uint64_t, Spawned> m_spawned;                 // by the copy's id
     std::uint64_t m_lastSerial = 0;
-    bool m_startupPoolsCreated = false;
 };
 
 }  // namespace ZorvikFramework

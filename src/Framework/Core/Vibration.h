@@ -14,8 +14,6 @@ public:
     /// Decides about patterns and `Cancel`; while it is empty they do nothing.
     static inline std::function<bool()> enabled;
 
-    static void Init();
-
     /// Only while the player's vibration setting is on.
     static void Vibrate(std::int64_t milliseconds);
     /// Waits and pulses in turn, in milliseconds, going back to the index `repeat` unless that is negative.

@@ -52,12 +52,13 @@ public:
     void ShowResourceBar(bool shown);
     void ShowMainMenu(bool shown);
 
-    /// On a tablet, makes the canvases fit the screen's height.
+    /// Fits the canvases to the height of a tablet, and to the width of a phone.
     void MatchScreen();
     void OpenDIYSearchWndDirect();
 
 private:
     void OnCreate() override;
+    void OnUpdate() override { MatchScreen(); }  // a desktop window can be given another shape
 
     std::map<ECanvasLayer, Ref<Engine::Canvas>> m_canvases;
     bool m_commonComponentExists = false;

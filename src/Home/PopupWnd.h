@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Framework/Windows/Window.h"
+
+/// Celebrates a finished room.
+class PopupWnd : public Window<PopupWnd> {
+public:
+    ECanvasLayer CanvasLayer() const override { return ECanvasLayer::Popup; }
+};

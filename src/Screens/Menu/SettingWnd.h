@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Framework/Windows/Window.h"
+
+/// The settings.
+class SettingWnd : public Window<SettingWnd> {};
