@@ -132,9 +132,12 @@ void DrawFrame() {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_DITHER);
-    Frame().BeginDrawing();
-    Frame().Clear(kBarColor);
-    for (const Ref<Camera>& camera : CamerasInOrder())
+    const std::vector<Ref<Camera>>& cameras = CamerasInOrder();
+    if (std::ranges::all_of(cameras, [](const Ref<Camera>& camera) { return camera->Target || camera->Clear == Backdrop::Keep; })) {
+        Frame().BeginDrawing();
+        Frame().Clear(kBarColor);
+    }
+    for (const Ref<Camera>& camera : cameras)
         DrawCamera(*camera);
     // The UI's own edges are soft already, and it blends several times faster without multisampling.
     if (IsModelInUi())

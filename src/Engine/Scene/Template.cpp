@@ -119,7 +119,11 @@ Object& LoadTemplate(std::string_view path) {
 }
 
 Object& ParseTemplate(std::string_view yaml, std::string fileName) {
-    return TreeBuilder().Build(Data::Parse(yaml, fileName), fileName);
+    return BuildTemplate(Data::Parse(yaml, fileName), fileName);
+}
+
+Object& BuildTemplate(const Data& node, const std::string& name) {
+    return TreeBuilder().Build(node, name);
 }
 
 Ref<Object> Instantiate(const Object& original, Ref<Object> parent) {

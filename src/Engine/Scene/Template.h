@@ -14,6 +14,7 @@ Ref<Object> FindTemplate(std::string_view path);
 Object& LoadTemplate(std::string_view path);
 /// A template from YAML text, for tests and tools.
 Object& ParseTemplate(std::string_view yaml, std::string fileName = "text");
+Object& BuildTemplate(const Data& node, const std::string& name);
 
 /// Copies a template or a live subtree, with its name, local pose and active flag. References between its objects
 /// point into the copy. The copy's creation hooks have run when this returns.

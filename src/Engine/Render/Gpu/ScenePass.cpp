@@ -147,7 +147,7 @@ const Shader& ScenePass::Prepare(const Looks::Surface& surface, uint32_t feature
 void ScenePass::SetViewUniforms(const Shader& shader) const {
     shader.Set("uViewProjection", m_worldToClip);
     shader.Set("uEye", m_view.IsOrthographic() ? Vec4(-m_view.Forward(), 0) : Vec4(m_view.Eye(), 1));
-    shader.Set("uViewUp", m_view.Up());
+    shader.Set("uAhead", Normalized(m_view.Forward() * Vec3(1, 0, 1)));
     shader.Set("uAlpha", m_view.Alpha);
     shader.Set("uLightDirection", Normalized(m_settings.ToLight));
     shader.Set("uLightColour", m_settings.LightColor);

@@ -14,10 +14,10 @@ uniform vec4 uSunColour;
 uniform vec3 uSunDirection;
 
 vec3 SkyColour(vec3 direction) {
-    vec3 colour = mix(uSkyHorizon, uSkyMiddle, smoothstep(0.0, 0.16, direction.y));
-    colour = mix(colour, uSkyTop, smoothstep(0.08, 0.42, direction.y));
+    vec3 colour = mix(uSkyHorizon, uSkyMiddle, smoothstep(0.0, 0.12, direction.y));
+    colour = mix(colour, uSkyTop, smoothstep(0.05, 0.3, direction.y));
     colour = mix(colour, uSkyBottom, smoothstep(0.0, 0.55, -direction.y));
-    float sun = max(1.0 - distance(direction, normalize(uSunDirection)) * 2.8, 0.0);
+    float sun = max(1.0 - distance(direction, normalize(uSunDirection)) * 4.2, 0.0);
     return mix(colour, uSunColour.rgb, uSunColour.a * sun * sun * (3.0 - 2.0 * sun));
 }
 )";
@@ -47,7 +47,7 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColour;
 uniform mat4 uModel, uNormalMatrix, uViewProjection;
 uniform vec4 uEye;  // a point, or with w = 0 the direction to an orthographic eye
-uniform vec3 uLightDirection, uViewUp;
+uniform vec3 uLightDirection, uAhead;
 uniform vec2 uFogRange;
 uniform vec4 uBend;  // sideways and upward bend, and the distances at which each begins
 uniform float uAlpha;
@@ -55,7 +55,8 @@ uniform vec4 _Color, _TintColor, _OutlineColor, _MainTex_ST, _ScrollTex_ST;
 uniform float _Rim, _Fog, _OutlineWidth;
 uniform vec2 _CheckerSize, _CheckerOffset;
 out vec4 vColour;
-out vec3 vLight;  // towards the light, rim, highlight
+out vec2 vLight;  // towards the light, rim
+out vec3 vGlint;  // how far the normal is from mirroring the light
 out vec4 vFog;
 out vec2 vUv, vMainUv, vScrollUv, vChecker;
 out vec3 vScreen;
@@ -85,10 +86,8 @@ void main() {
     float edge = 1.0 - abs(dot(normal, toEye));
     float floorLike = smoothstep(0.9, 1.0, normal.y);  // a floor is always seen at a graze, and wants no rim
     float light = dot(normal, uLightDirection);
-    vLight = vec3(light, edge * edge * edge * _Rim * (1.0 - floorLike), dot(normal, normalize(toEye + uLightDirection)));
-#ifdef HAIR
-    vLight.z = dot(normal, normalize(toEye + uViewUp * 0.7 + uLightDirection * 0.3));
-#endif
+    vLight = vec2(light, edge * edge * _Rim * (1.0 - floorLike));
+    vGlint = normal - normalize(toEye + uLightDirection);
     vColour.rgb *= min(0.95 + 0.07 * light, 1.0);
 #endif
 #ifdef BLENDED
@@ -98,7 +97,9 @@ void main() {
     vColour.a = 1.0;
 #endif
 #ifdef FOG
-    vFog = vec4(SkyColour(-toEye), (gl_Position.w - uFogRange.x) / (uFogRange.y - uFogRange.x) * _Fog);
+    vFog.a = (gl_Position.w - uFogRange.x) / (uFogRange.y - uFogRange.x) * _Fog;
+    // A corner short of the fog takes the horizon's colour, which is where a long triangle leads.
+    vFog.rgb = SkyColour(vFog.a > 0.0 ? -toEye : uAhead);
 #endif
     vUv = aUv;
     vMainUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
@@ -112,9 +113,10 @@ uniform vec3 uLightColour, uShadeColour;
 uniform sampler2D _MainTex, _ScrollTex, _CacheTex, _Ref;
 uniform vec4 _CheckerColor, _EmptyColor, _StrandColor, _OutlineColor;
 uniform vec3 _Emission;
-uniform float _Gloss, _Strands, _Progress, _Clip, _ChangeValue, _Reflection, _OutlineEdge;
+uniform float _Gloss, _Strands, _Sheens, _Progress, _Clip, _ChangeValue, _Reflection, _OutlineEdge;
 in vec4 vColour;
-in vec3 vLight;
+in vec2 vLight;
+in vec3 vGlint;
 in vec4 vFog;
 in vec2 vUv, vMainUv, vScrollUv, vChecker;
 in vec3 vScreen;
@@ -153,9 +155,10 @@ void main() {
 #if defined(HAIR)
     float strand = Zigzag(vUv.x * _Strands) * 0.65 + Zigzag(vUv.x * _Strands * 2.0 + 0.3) * 0.35;
     colour.rgb *= mix(_StrandColor.rgb, vec3(1.0), Ramp(0.15, 0.6, strand));
-    shine += Ramp(0.96, 1.03, vLight.z + strand * 0.07) * _Gloss;
+    float sheen = Ramp(0.62, 1.05, Zigzag(vUv.y * _Sheens) * 0.8 + strand * 0.3) * 0.75 + strand * strand * 0.35;
+    shine += sheen * Ramp(1.3, 0.1, dot(vGlint, vGlint)) * _Gloss;
 #elif defined(GLOSS)
-    shine += Ramp(0.955, 0.985, vLight.z) * _Gloss;
+    shine += Ramp(0.085, 0.035, dot(vGlint, vGlint)) * _Gloss;
 #endif
     colour.rgb *= mix(uShadeColour, uLightColour, smoothstep(0.0, 0.42, vLight.x));
     colour.rgb = mix(colour.rgb, vec3(colour.a), shine);

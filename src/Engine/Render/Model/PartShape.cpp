@@ -117,7 +117,7 @@ Mesh ReadLathe(const Data& part, const Data& profile) {
 
 Mesh ReadTube(const Data& part, const Data& path) {
     return Tube({Points<Vec3>(path, 2), OneOrMany(part["radius"], 0.1f), OneOrMany(part["flat"], 1),
-                 part.Get("up", kForward), part.Get("roundEnds", true), part.Get("closed", false), Steps(part, 4)},
+                 part.Get("up", kForward), part.Get("roundEnds", true), part.Get("closed", false), Steps(part, 5)},
                 SectionOf(part, 8));
 }
 
