@@ -1,0 +1,89 @@
+// The table "Languages", from the files of content/texts. Each holds `key: {en: ..., zh: ..., ...}` lines.
+
+#include "content/ContentBuild.h"
+
+#include <set>
+
+namespace Content {
+namespace {
+
+using Engine::Data;
+
+struct Language {
+    std::string_view Code;
+    std::string_view Name;
+    std::string_view OwnName;
+};
+
+constexpr Language kLanguages[] = {
+    {"en", "English", "English"},  {"zh", "ChineseSimplified", "简体中文"},
+    {"es", "Spanish", "Español"},  {"pt", "Portuguese", "Português"},
+    {"ru", "Russian", "Русский"},  {"ar", "Arabic", "العربية"},
+    {"fr", "French", "Français"},  {"de", "German", "Deutsch"},
+    {"it", "Italian", "Italiano"}, {"id", "Indonesian", "Bahasa Indonesia"},
+    {"ja", "Japanese", "日本語"},  {"ko", "Korean", "한국어"},
+};
+
+std::string Line(std::string_view key, auto cellOf) {
+    std::string line(key);
+    for (const Language& language : kLanguages)
+        line.append("\t").append(std::invoke(cellOf, language));
+    return line + "\n";
+}
+
+/// Which of "{0}" to "{9}" a text holds.
+std::set<int> Placeholders(std::string_view text) {
+    std::set<int> found;
+    for (int index = 0; index <= 9; ++index) {
+        if (text.find(fmt::format("{{{}}}", index)) != text.npos)
+            found.insert(index);
+    }
+    return found;
+}
+
+std::string Cell(const std::string& key, const Data& texts, const Language& language) {
+    const Data& node = texts[language.Code];
+    if (!node || Engine::Trim(node.Text()).empty())
+        texts.Fail("'{}' has no text in {}", key, language.Name);
+    if (node.Text().find_first_of("\t\r") != std::string::npos)
+        node.Fail("a text cannot hold a tab or a carriage return");
+    if (Placeholders(node.Text()) != Placeholders(texts["en"].Text()))
+        node.Fail("'{}' has other placeholders in {} than in English", key, language.Name);
+    return Engine::ReplaceAll(Engine::ReplaceAll(node.Text(), "\n", "\\n"), "\"", "\"\"");
+}
+
+void RefuseUnknownLanguages(const Data& texts) {
+    for (const auto& [code, text] : texts.Entries()) {
+        if (std::ranges::count(kLanguages, code, &Language::Code) == 0)
+            texts.Fail("'{}' is no language; quote a text that holds a comma", code);
+    }
+}
+
+std::string LanguagesTable(const Build& build, const std::vector<Path>& files) {
+    const std::string heading = Line("Key", &Language::Name);
+    std::string table = heading + heading + Line("language_own_name", &Language::OwnName);
+    std::map<std::string, std::string> places;
+    for (const Path& file : files) {
+        const Data source = build.ReadYaml(file);
+        for (const Data::Entry& entry : source.Entries()) {
+            const auto [first, isNew] = places.emplace(entry.first, entry.second.Where());
+            if (!isNew)
+                entry.second.Fail("'{}' is defined at {} already", entry.first, first->second);
+            RefuseUnknownLanguages(entry.second);
+            table +=
+                Line(entry.first, [&](const Language& language) { return Cell(entry.first, entry.second, language); });
+        }
+    }
+    return table;
+}
+
+void PlanTexts(Build& build) {
+    const std::vector<Path> files = build.Sources("texts", ".yaml");
+    build.Make("Languages", files,
+               [&build, files](Output& output) { output.Write("Tables/Languages.txt", LanguagesTable(build, files)); });
+}
+
+const Step kStep{"Texts", Stage::Make, PlanTexts};
+
+}  // namespace
+}  // namespace Content
