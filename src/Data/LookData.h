@@ -17,7 +17,7 @@ using EAccessoriesUnLockType = ELookUnLockType;
 class LookData {
 public:
     int Id = 0;
-    std::string Name;  // a text key
+    std::string Name;
     int LockType = ELookUnLockType::None;
     int LockNum = 0;    // the price in diamonds, or the ads to watch
     int SkillType = 0;  // the kind of bonus: 1 coins, 2 hair length, 3 magnet, 4 coloured hair, 5 double hair
