@@ -103,7 +103,8 @@ private:
     Engine::Routine BuildTrack(std::vector<NoteData> notes);
     void RunPrePass(const std::vector<NoteData>& notes);
     void RecolorRoadBorder(Object& roadPiece) const;
-    static Object& AddTrigger(std::string name, std::string_view tag, Vec3 position, Vec3 size);
+    static Object& AddMarker(std::string name, std::string_view tag, Vec3 position);
+    static void MakeTrigger(Object& marker, Vec3 size);
     static void MergeIntoSolids(Object& parent);
 
     // SpawnItemStairs.cpp
@@ -113,9 +114,11 @@ private:
 
     // SpawnItemRoad.cpp
     Engine::Routine SpawnRoad();
+    /// Gives the parent of the last pieces.
     Object& LayRoad(float length, bool hasGaps);
     bool IsInGap(float z) const;
     bool GiveWayToPlatform(float z);
+    /// How many rows of tiles a piece loses: at its far end, or if negative at its near end.
     int GetRoadFlag(float z) const;
     static void CutEachRoad(int roadFlag, Object& road);
     void HoleOut(Object& piece, float holePos, const std::vector<int>& lanes);
@@ -125,7 +128,7 @@ private:
     // SpawnItemRows.cpp
     void Spawn_Item(const NoteData& row);
     void SpawnLaneItem(const NoteData& row, int lane, EItemType type);
-    Ref<Object> Place(Ref<Object> item, Vec3 position, float yaw = 0, float scale = 1) const;
+    Object& Place(Object& original, Vec3 position, float yaw = 0) const;
     void SpawnHair(const NoteData& row, int lane);
     bool IsGradientHairDue() const;
     void SpawnSwing(const NoteData& row, int lane);
@@ -161,5 +164,6 @@ private:
     std::vector<StairSectionPosZ> m_stairSections;
     std::vector<Vec3> m_stairSteps;
     int m_createStairCount = 0;
+    std::vector<TrackPlan::MoveStage> m_extraStages;  // rows that the platform gains where the road leaves room
     std::vector<Ref<MoveStageItem>> m_moveStageItems;
 };

@@ -3,6 +3,7 @@
 #include "Track/NoteData.h"
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -12,12 +13,17 @@ constexpr float LaneX(int lane) {
     return static_cast<float>(lane - kLaneCount / 2);
 }
 
+inline int LaneAt(float x) {
+    return static_cast<int>(std::lround(x)) + kLaneCount / 2;
+}
+
 /// What the track builder must know of a song before it places anything. All times are in ms.
 /// Whatever the rows leave incomplete, such as a swing without an end, is not in the plan and so is never placed.
 struct TrackPlan {
     struct Swing {
         float StartTime = 0;
         float EndTime = 0;
+        bool IsPlaced = false;
     };
     struct Hole {
         float Time = 0;

@@ -1,0 +1,40 @@
+#include "Track/Items/Decorate.h"
+
+#include "Data/ConstData.h"
+#include "Engine/Physics/Collider.h"
+
+REGISTER_COMPONENT(Decorate);
+
+void Decorate::SerializableDic::Describe(Engine::Fields<SerializableDic>& fields) {
+    fields.Add("Type", &SerializableDic::Type)
+        .Add("ParticleSystem", &SerializableDic::ParticleSystem)
+        .Add("FlagGo", &SerializableDic::FlagGo);
+}
+
+std::string_view Decorate::NameOf(EDecorateType type) {
+    switch (type) {
+    case EDecorateType::Heart: return "Heart";
+    case EDecorateType::Flower: return "Flower";
+    case EDecorateType::Star: return "Star";
+    }
+    return {};
+}
+
+void Decorate::InitDecorate(EDecorateType type) {
+    DecorateType = type;
+    for (const SerializableDic& entry : Decorates) {
+        entry.FlagGo->SetActive(entry.Type == type);
+        if (entry.Type == type)
+            entry.ParticleSystem->Play();
+    }
+}
+
+void Decorate::OnContactBegin(Engine::Collider& other) {
+    // A bone's first child is the next bone, and its second holds the ornaments. A cut bone is scaled to nothing.
+    const Object& bone = other.Self();
+    if (bone.Tag() != ConstData::HairBoneTag || bone.ChildCount() != 2 || bone.LocalScale().x != 1 ||
+        !bone.Child(1).IsActive())
+        return;
+    for (const Ref<Object>& ornament : bone.Child(1).Children())
+        ornament->SetActive(ornament->Name() == NameOf(DecorateType));
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Engine/Render/ParticleSystem.h"
+#include "Framework/Framework.h"
+
+enum class EDecorateType { Heart = 2001, Flower = 2002, Star = 2003 };
+
+/// A roadside shower of hearts, flowers or stars, which hangs its ornament on the hair that passes through it.
+class Decorate : public Engine::Component {
+public:
+    /// What shows for one type.
+    struct SerializableDic {
+        EDecorateType Type = EDecorateType::Flower;
+        Ref<Engine::ParticleSystem> ParticleSystem;
+        Ref<Object> FlagGo;
+
+        static void Describe(Engine::Fields<SerializableDic>& fields);
+    };
+
+    EDecorateType DecorateType = EDecorateType::Flower;
+    std::vector<SerializableDic> Decorates;
+
+    static void Describe(Engine::Fields<Decorate>& fields) { fields.Add("Decorates", &Decorate::Decorates); }
+
+    /// The name of the type's ornament on a hair bone; empty for a code that is no type.
+    static std::string_view NameOf(EDecorateType type);
+
+    void InitDecorate(EDecorateType type);
+    void OnContactBegin(Engine::Collider& other) override;
+};

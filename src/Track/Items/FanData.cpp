@@ -1,0 +1,3 @@
+#include "Track/Items/FanData.h"
+
+REGISTER_COMPONENT(FanData);

@@ -1,0 +1,3 @@
+#include "Track/Items/GameWingData.h"
+
+REGISTER_COMPONENT(GameWingData);

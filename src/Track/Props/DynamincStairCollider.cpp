@@ -1,0 +1,3 @@
+#include "Track/Props/DynamincStairCollider.h"
+
+REGISTER_COMPONENT(DynamincStairCollider);

@@ -1,0 +1,232 @@
+// The items of the note rows, placed a few seconds ahead of the runner.
+#include "Data/ConstData.h"
+#include "Data/DataManager.h"
+#include "Engine/Animation/Spline.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Render/ParticleSystem.h"
+#include "Framework/Core/GameLog.h"
+#include "Framework/Core/ObjectPoolExtensions.h"
+#include "Run/EffectInCamera.h"
+#include "Run/GameController.h"
+#include "Track/Items/Decorate.h"
+#include "Track/Items/DoorProperty.h"
+#include "Track/Items/FanData.h"
+#include "Track/Items/ItemMove.h"
+#include "Track/Items/MoveStageItem.h"
+#include "Track/Items/ScissorControl.h"
+#include "Track/SpawnItem.h"
+
+namespace {
+
+constexpr float kHairLifeSeconds = 10;
+constexpr float kBladeScale = 0.5f;  // of sky saws and scissors
+constexpr float kDecorationX = 3.25f;
+constexpr int kSideCount = 2;
+
+/// One entry of a row's `door`.
+struct GateEntry {
+    EItemType Code = EItemType::None;
+    EItemType Template = EItemType::Door_Green;
+    CalcDoor Calculation;
+    ChangeDoor Change;
+};
+
+bool CanBeWorkedOut(const CalcDoor& gate) {
+    constexpr int kLargestOperand = 999;
+    const int smallestOperand = gate.CalcType == CalcDoor::Divide ? 1 : 0;
+    return gate.CalcType >= CalcDoor::Add && gate.CalcType <= CalcDoor::Divide && gate.CalcNumber >= smallestOperand &&
+           gate.CalcNumber <= kLargestOperand;
+}
+
+/// Nothing for an entry that is malformed, or whose calculation makes no sense.
+std::optional<GateEntry> ReadGate(std::string_view entry) {
+    std::vector<int> parts;
+    for (const std::string& part : Engine::Split(entry, '_')) {
+        const std::optional<int> number = Engine::Parse<int>(part);
+        if (!number)
+            return std::nullopt;
+        parts.push_back(*number);
+    }
+
+    const auto code = static_cast<EItemType>(parts[0]);
+    if ((code == EItemType::StaticHairDoor || code == EItemType::MovementHairDoor) && parts.size() >= 4) {
+        const CalcDoor calculation{parts[1], parts[2], parts[3]};
+        if (CanBeWorkedOut(calculation))
+            return GateEntry{
+                code, calculation.CalcType % 2 ? EItemType::Door_Blue : EItemType::Door_Red, calculation, {}};
+    } else if (code >= EItemType::StaticChangeSkinDoor && code <= EItemType::MovementChangeSkincolor &&
+               parts.size() >= 3) {
+        return GateEntry{code, EItemType::Door_Green, {}, {parts[1], parts[2]}};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void SpawnItem::CreateItem(const std::vector<NoteData>& newNotes) {
+    const float horizon =
+        GameController::Instance->GameTimer * 1000 + ConstData::SpawnDelayTime + ConstData::SpawnAheadOfTIme;
+    while (m_isPlanned && m_nextRow < newNotes.size()) {
+        const NoteData& row = newNotes[m_nextRow];
+        if (row.StartTime > horizon && row.StartTime >= ConstData::PreSpawnItemTime)
+            return;
+        ++m_nextRow;
+        Spawn_Item(row);
+    }
+}
+
+void SpawnItem::Spawn_Item(const NoteData& row) {
+    // The surf road's window lasts twice as long as the ride, and has no place for what comes after the ride.
+    const bool hasPlace = !DudgeItemInSurfRoad(row.StartTime) || GetSurfFraction(row.StartTime) <= 1;
+    if (hasPlace && !row.Line.empty()) {
+        const std::vector<std::string> entries = Engine::Split(row.Line, ',');
+        for (int lane = 0; lane < kLaneCount && lane < std::ssize(entries); ++lane) {
+            if (const std::optional<int> code = Engine::Parse<int>(entries[lane]))
+                SpawnLaneItem(row, lane, static_cast<EItemType>(*code));
+            else
+                GameLog::Error("这一行出问题了{}", lane);
+        }
+    }
+    SpawnDoor(row);
+    SpawnDecorate(row);
+}
+
+void SpawnItem::SpawnLaneItem(const NoteData& row, int lane, EItemType type) {
+    switch (type) {
+    case EItemType::Hair: return SpawnHair(row, lane);
+    case EItemType::Gear:
+    case EItemType::Gear_Half:
+    case EItemType::Gear_Full:
+    case EItemType::DoubleHair: Place(*GetEntityByEItemType(type), GetItemPos(lane, row, type)); return;
+    case EItemType::RightSkySaw:
+    case EItemType::LeftSkySaw:
+    case EItemType::VerticalSkySaw:
+        return Place(*GetEntityByEItemType(type), GetItemPos(lane, row, type)).SetLocalScale(kBladeScale);
+    case EItemType::Baffle:
+        ++DataManager::BaffleGuideShowCount;
+        Place(*Engine::Random::Pick(Baffles), GetItemPos(lane, row, type));
+        return;
+    case EItemType::Magnet:
+        return Place(*GetEntityByEItemType(type), GetItemPos(lane, row, EItemType::None))
+            .SetTag(row.IsOnSkyLine() ? ConstData::SkyMagnetTag : ConstData::MagnetTag);
+    case EItemType::SingleTrackScissorOrientationRight:
+    case EItemType::SingleTrackScissor:
+    case EItemType::DoubleTrackScissor:
+    case EItemType::ThreeTrackScissor:
+    case EItemType::FiveTrackScissor: return SpawnScissors(row, lane, type);
+    case EItemType::LargeSwing: return SpawnSwing(row, lane);
+    case EItemType::SurfRoad: return SpawnSurfRoad(row);
+    case EItemType::Wing: return SpawnWing(row, lane);
+    case EItemType::Fan: return SpawnFan(row, lane);
+    default: return;
+    }
+}
+
+Object& SpawnItem::Place(Object& original, Vec3 position, float yaw) const {
+    return *ObjectPoolExtensions::Spawn(original, ItemContentOnRoadObj, position, Engine::FromEuler({0, yaw, 0}));
+}
+
+void SpawnItem::SpawnHair(const NoteData& row, int lane) {
+    const Vec3 position = GetItemPos(lane, row, HairInSwing(row.StartTime) ? EItemType::Hair : EItemType::None);
+    Ref<Object> pickup;
+    if (IsGradientHairDue()) {
+        GameLog::Debug("生成渐变头发");
+        pickup = Place(*GetEntityByEItemType(EItemType::Props_Hair), position);
+    } else {
+        pickup = ObjectPoolExtensions::SpawnHair(*GetEntityByEItemType(EItemType::Hair), ItemContentOnRoadObj, position,
+                                                 row.HairColor, kHairLifeSeconds);
+        pickup->Require<ItemMove>().isSkyItem = row.IsOnSkyLine();
+    }
+    ++m_currentHairIndex;
+
+    if (const Ref<MoveStageItem> tile = GetParentMoveStage(row.StartTime, lane)) {
+        pickup->SetParent(tile->Self());
+        pickup->SetLocalX(0);
+    }
+}
+
+bool SpawnItem::IsGradientHairDue() const {
+    if (m_currentHairIndex != m_scrollMulticolorIndex)
+        return false;
+    // One channel offers the gradient on the prepare screen instead, once the player has settled in.
+    constexpr int kSettledInAfter = 3;
+    const bool isOfferedElsewhere =
+        DataManager::OtherChannel() == "1024_color" && DataManager::HowManyShowPrepareWnd >= kSettledInAfter &&
+        DataManager::ShouldShowChangeHairColor.Get().DayOfYear() != Engine::DateTime::Now().DayOfYear();
+    return !isOfferedElsewhere;
+}
+
+void SpawnItem::SpawnSwing(const NoteData& row, int lane) {
+    const auto ride = std::ranges::find(m_plan.Swings, row.StartTime, &TrackPlan::Swing::StartTime);
+    if (ride == m_plan.Swings.end() || std::exchange(ride->IsPlaced, true))
+        return;
+    const float length = (ride->EndTime - ride->StartTime) * m_speed / 1000;
+    Object& swing = Place(*GetEntityByEItemType(EItemType::LargeSwing), GetItemPos(lane, row, EItemType::None));
+    swing.Require("LargeSwing/Swing/Cylinder").SetLocalScale({1, 1, length});
+    swing.Require("LargeSwing/Swing/Landing").SetLocalZ(length);
+    LoadedSwingQue.push_back({length, swing.Require("LargeSwing/Swing/Pivot/Seat")});
+}
+
+void SpawnItem::SpawnSurfRoad(const NoteData& row) {
+    constexpr float kSpeedLinesFrom = 0.6f;
+    if (row.StartTime != m_plan.SurfRoadStartTime || TempCurrentSceneSurfRoadSplineConputer)
+        return;
+    Object& road = Place(*GetEntityByEItemType(EItemType::SurfRoad), GetItemPos(0, row, EItemType::SurfRoad));
+    TempCurrentSceneSurfRoadSplineConputer = road.GetBelow<Engine::Spline>();
+    TempCurrentSceneSurfRoadSplineConputer->SetTrigger(
+        kSpeedLinesFrom, {this, [] { EffectInCamera::Instance->SpeedLineParticleSystem->Play(); }});
+}
+
+void SpawnItem::SpawnScissors(const NoteData& row, int lane, EItemType type) {
+    Object& scissors = Place(*GetEntityByEItemType(EItemType::Scissors), GetItemPos(lane, row, EItemType::Scissors),
+                             type == EItemType::SingleTrackScissorOrientationRight ? 180 : 0);
+    scissors.SetLocalScale(kBladeScale);
+    ScissorControl& control = scissors.Require<ScissorControl>();
+    control.ScissorType = type;
+    control.Init();
+}
+
+void SpawnItem::SpawnWing(const NoteData& row, int lane) {
+    const int wingId = TrackPlan::ReadLanes(row.WingId)[lane];
+    if (const Ref<Object> wings = Engine::FindTemplate("Item/Wing" + std::to_string(wingId)))
+        Place(*wings, GetItemPos(lane, row, EItemType::Wing));
+}
+
+void SpawnItem::SpawnFan(const NoteData& row, int lane) {
+    const auto listed = std::ranges::find(AllFansTime, row.StartTime);
+    if (listed == AllFansTime.end())
+        return;
+    FanData& fan = Place(*Engine::Random::Pick(Fans), GetItemPos(lane, row, EItemType::Fan)).Require<FanData>();
+    fan.Index = static_cast<int>(listed - AllFansTime.begin());
+    fan.StartTime = row.StartTime;
+}
+
+void SpawnItem::SpawnDoor(const NoteData& row) {
+    const std::vector<std::string> entries = Engine::Split(row.door, ',');
+    for (int side = 0; side < kSideCount && side < std::ssize(entries); ++side) {
+        const std::optional<GateEntry> gate = ReadGate(entries[side]);
+        if (!gate)
+            continue;
+        const float y = row.IsOnSkyLine() ? GetSkyHeight(row.StartTime) + 0.5f : 0;
+        Place(*GetEntityByEItemType(gate->Template), {0, y, GetPosZByTime(row.StartTime)})
+            .Require<DoorProperty>()
+            .Init(gate->Code, gate->Calculation, gate->Change, side == 0);
+    }
+}
+
+void SpawnItem::SpawnDecorate(const NoteData& row) {
+    if (row.decorate.empty() ||
+        std::ranges::count(ConstData::DontShowShowerHeadHairId, DataManager::PlayerHairID.Get()))
+        return;
+    const std::array codes = TrackPlan::ReadLanes(row.decorate);
+    for (int side = 0; side < kSideCount; ++side) {
+        const auto type = static_cast<EDecorateType>(codes[side]);
+        if (Decorate::NameOf(type).empty())
+            continue;
+        const bool isLeft = side == 0;
+        Place(*GetEntityByEItemType(isLeft ? EItemType::Pipeline_L : EItemType::Pipeline_R),
+              {isLeft ? -kDecorationX : kDecorationX, 0, GetPosZByTime(row.StartTime)}, isLeft ? 180 : 0)
+            .Require<Decorate>()
+            .InitDecorate(type);
+    }
+}

@@ -1,0 +1,82 @@
+// Stairs: one-unit steps along a lane, between the stair codes of the note rows.
+#include "Data/ConstData.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Track/SpawnItem.h"
+
+namespace {
+
+constexpr float kHalfStep = 0.5f;
+constexpr float kGroundLevel = 0.25f;  // a finishing stair goes down until it is below this
+constexpr float kTriggerLead = 0.3f;
+constexpr float kTriggerY = 0.5f;
+const Vec3 kTriggerSize{10, 2, 0.5f};
+
+float RiseOf(EItemType code) {
+    if (code == EItemType::Stair)
+        return 0;
+    return code == EItemType::DownStair ? -ConstData::StairHeight : ConstData::StairHeight;
+}
+
+}  // namespace
+
+void SpawnItem::CreateStair(const TrackPlan::StairSection& section) {
+    const float startZ = GetPosZByTime(section.Codes.front().StartTime);
+    StairCursor cursor{{LaneX(section.Line), 0, startZ}, m_createStairCount++ % 2};
+    MakeTrigger(
+        AddMarker("HoleCollider", ConstData::StairStartTag, {cursor.Position.x, kTriggerY, startZ - kTriggerLead}),
+        kTriggerSize);
+
+    for (std::size_t k = 0; k + 1 < section.Codes.size(); ++k) {
+        const float milliseconds = section.Codes[k + 1].StartTime - section.Codes[k].StartTime;
+        const int steps = static_cast<int>(std::ceil(milliseconds * m_speed / 1000));
+        CreateStairFlight(cursor, steps, RiseOf(static_cast<EItemType>(section.Codes[k].StairType)));
+    }
+    while (cursor.Position.y >= kGroundLevel)
+        CreateStairFlight(cursor, 1, -ConstData::StairHeight);
+
+    const float endZ = cursor.Position.z;
+    MakeTrigger(AddMarker("HoleCollider", ConstData::StairEndTag, {0, kTriggerY, endZ + kTriggerLead}), kTriggerSize);
+    CreateStairFlight(cursor, 1, 0);
+    m_stairSections.push_back({section.Line, startZ, endZ});
+}
+
+void SpawnItem::CreateStairFlight(StairCursor& cursor, int steps, float rise) {
+    for (int i = 0; i < steps; ++i) {
+        // Not from the pool: merging is about to destroy it.
+        const Ref<Object> step =
+            Engine::Instantiate(*GetEntityByEItemType(EItemType::Cube), cursor.Position, {}, StaitContentOnRoadObj);
+        step->SetLocalScale(ConstData::StairScale);
+        step->Require<Engine::MeshRenderer>().SetMaterial(RoadMaterial.at(cursor.MaterialIndex));
+        m_stairSteps.push_back(cursor.Position);
+
+        cursor.Position += Vec3(0, rise, 1);
+        cursor.MaterialIndex = 1 - cursor.MaterialIndex;
+    }
+}
+
+bool SpawnItem::DudgeRoadShouldEmpty(Vec3 point) const {
+    return std::ranges::any_of(m_stairSections, [&](const StairSectionPosZ& section) {
+        return section.Line == LaneAt(point.x) && point.z > section.StartZ - kHalfStep &&
+               point.z < section.EndZ + kHalfStep;
+    });
+}
+
+std::string SpawnItem::DudgeCurrentPosZLineIndex(Vec3 point) const {
+    std::string lanes;
+    for (int lane = 0; lane < kLaneCount; ++lane) {
+        if (DudgeRoadShouldEmpty({LaneX(lane), 0, point.z}))
+            lanes += std::to_string(lane);
+    }
+    return lanes;
+}
+
+float SpawnItem::GetStairCurrentY(int index, float posz) const {
+    const Vec3* step = FindStairStep(index, posz);
+    return step ? step->y : 0;
+}
+
+const Vec3* SpawnItem::FindStairStep(int lane, float z) const {
+    const auto found = std::ranges::find_if(
+        m_stairSteps, [&](const Vec3& step) { return step.x == LaneX(lane) && std::abs(step.z - z) <= kHalfStep; });
+    return found == m_stairSteps.end() ? nullptr : &*found;
+}
