@@ -20,7 +20,7 @@ constexpr float kSkyLineClimb = 3;        // units for each second between a fan
 constexpr int kGradientHairChoices = 30;  // one of the first so many pickups is the gradient one
 
 /// A merged stretch is drawn whole or not at all, so it is kept to about what the fog lets one see.
-[[maybe_unused]] constexpr int kVerticesPerStretch = 4096;
+constexpr int kVerticesPerStretch = 4096;
 
 #define NAMED(type)                                                                                                    \
     { EItemType::type, #type }
@@ -145,7 +145,7 @@ void SpawnItem::MakeTrigger(Object& marker, Vec3 size) {
 }
 
 void SpawnItem::MergeIntoSolids(Object& parent) {
-    for (const Ref<Object>& merged : MergeUtils::MergeMesh(parent))
+    for (const Ref<Object>& merged : MergeUtils::MergeMesh(parent, true, kVerticesPerStretch))
         merged->Add<Engine::MeshCollider>();
 }
 

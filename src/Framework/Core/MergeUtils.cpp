@@ -74,7 +74,7 @@ void DestroyUnmergedChildren(Object& parent) {
 
 }  // namespace
 
-std::vector<Ref<Object>> MergeMesh(Object& parent, bool deleteChildren) {
+std::vector<Ref<Object>> MergeMesh(Object& parent, bool deleteChildren, int vertexBudget) {
     std::vector<Ref<Object>> groups;
     int vertices = 0;
     int lastGroup = -1;
@@ -82,7 +82,7 @@ std::vector<Ref<Object>> MergeMesh(Object& parent, bool deleteChildren) {
         if (&piece->Self() == &parent)
             continue;  // it cannot move under a child of its own
         vertices += piece->Model->VertexCount();
-        if (std::exchange(lastGroup, vertices / kMaxVertexCount) != vertices / kMaxVertexCount)
+        if (std::exchange(lastGroup, vertices / vertexBudget) != vertices / vertexBudget)
             groups.push_back(AddCombined(parent));
         piece->Self().SetParent(groups.back());
     }

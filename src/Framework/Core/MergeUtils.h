@@ -12,7 +12,7 @@ inline constexpr const char* kCombinedName = "Combine";
 inline constexpr int kMaxVertexCount = 65536;
 
 /// Groups the pieces below `parent` by the vertex budget, and gives the merged object of each group.
-std::vector<Ref<Object>> MergeMesh(Object& parent, bool deleteChildren = true);
+std::vector<Ref<Object>> MergeMesh(Object& parent, bool deleteChildren = true, int vertexBudget = kMaxVertexCount);
 /// Merges the pieces below `parent` into a new child: into one mesh with a part for each material, or else into an
 /// object for each material.
 Ref<Object> MergeMesh3(Object& parent, bool mergeAll, bool deleteChildren);
