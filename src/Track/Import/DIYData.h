@@ -13,4 +13,6 @@ struct DIYData {
     std::string videoId;
 
     void WriteToPresis() const;
+    /// Fills the record of the song of that name.
+    void GetFromPresis(const std::string& name);
 };
