@@ -19,7 +19,9 @@ Engine::Object& SubjectOf(const Data& icon, const std::string& name) {
 
 Engine::Snapshot ShotOf(const Data& icon) {
     std::vector<Data::Entry> settings = icon.Entries();
-    std::erase_if(settings, [](const Data::Entry& entry) { return entry.first == "Object" || entry.first == "Model" || entry.first == "Material"; });
+    std::erase_if(settings, [](const Data::Entry& entry) {
+        return entry.first == "Object" || entry.first == "Model" || entry.first == "Material";
+    });
     return icon.WithEntries(std::move(settings)).As<Engine::Snapshot>();
 }
 
@@ -27,6 +29,8 @@ void PlanIcons(Build& build) {
     std::vector<Path> shared;
     for (const char* folder : {"data", "models", "materials", "pictures", "templates", "../src/Engine/Render"})
         std::ranges::copy(build.Sources(folder), std::back_inserter(shared));
+    const std::vector<Path> windows = build.Sources("templates/UI");  // much edited, and never in an icon
+    std::erase_if(shared, [&](const Path& file) { return std::ranges::binary_search(windows, file); });
 
     for (const Path& list : build.Sources("icons", ".yaml")) {
         std::vector<Path> inputs = shared;

@@ -15,7 +15,7 @@ struct RenderSettings {
 
     Vec3 ToLight{-0.45f, 0.75f, -0.5f};
     Color LightColor;
-    Color ShadeColor = Color::FromRgb(0xc6b6e0);  // of the side turned away from the light
+    Color ShadeColor = Color::FromRgb(0xd4b8dc);  // of the side turned away from the light
 
     /// The curved world: x bends the distance to the left and y bends it up, by a thousandth of the square of how
     /// far it lies beyond `BendOffset`.

@@ -155,7 +155,7 @@ void main() {
 #if defined(HAIR)
     float strand = Zigzag(vUv.x * _Strands) * 0.65 + Zigzag(vUv.x * _Strands * 2.0 + 0.3) * 0.35;
     colour.rgb *= mix(_StrandColor.rgb, vec3(1.0), Ramp(0.15, 0.6, strand));
-    float sheen = Ramp(0.62, 1.05, Zigzag(vUv.y * _Sheens) * 0.8 + strand * 0.3) * 0.75 + strand * strand * 0.35;
+    float sheen = Ramp(0.76, 0.95, Zigzag(vUv.y * _Sheens) * 0.8 + strand * 0.3) * 0.85 + strand * strand * 0.3;
     shine += sheen * Ramp(1.3, 0.1, dot(vGlint, vGlint)) * _Gloss;
 #elif defined(GLOSS)
     shine += Ramp(0.085, 0.035, dot(vGlint, vGlint)) * _Gloss;
