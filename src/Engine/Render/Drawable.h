@@ -23,8 +23,8 @@ public:
     MaterialProperties Properties;
     /// Among transparent things, a higher order is drawn later whatever the distance.
     int SortingOrder = 0;
-    /// Inside a window, the canvas layer it is sorted with; empty for that of its canvas.
-    std::string SortingLayer;
+    /// Inside a window, the canvas layer it is sorted with, by `SortingOrder`; none for its place in the tree.
+    std::optional<int> SortingLayer;
 
     static void Describe(Fields<Drawable>& fields);
     static Roster<Drawable>& Live();

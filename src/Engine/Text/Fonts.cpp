@@ -26,7 +26,7 @@ struct Typeface {
 
 /// In the order they are tried; body text skips the first.
 constexpr Typeface kTypefaces[] = {
-    {"Fonts/Title", 0}, {"Fonts/Body", 0.018f}, {"Fonts/Arabic", 0}, {"Fonts/Thai", 0}, {"Fonts/Cjk", 0.03f},
+    {"Fonts/Title", 0}, {"Fonts/Body", 0.026f}, {"Fonts/Arabic", 0}, {"Fonts/Thai", 0}, {"Fonts/Cjk", 0.03f},
 };
 constexpr uint32_t kTitleFace = 0;
 constexpr uint32_t kBodyFace = 1;

@@ -18,6 +18,19 @@ namespace {
 constexpr float kSinkDepth = 0.06f;  // world units
 constexpr float kSinkShrink = 0.05f;
 constexpr float kDepthRange = 50;  // world units before and behind the canvases, for models and particles
+constexpr int kLooseLayer = 1000;  // above every canvas
+
+using Rank = std::pair<int, int>;  // layer and order
+
+/// Those of the UI's models and particles that are not drawn in their place in a canvas.
+std::multimap<Rank, Drawable*> DrawablesSortedApart() {
+    std::multimap<Rank, Drawable*> sorted;
+    Drawable::Live().ForEach([&](Drawable& drawable) {
+        if (drawable.Layer() == kUiLayer && (drawable.SortingLayer || !drawable.Self().GetAbove<Canvas>()))
+            sorted.emplace(Rank(drawable.SortingLayer.value_or(kLooseLayer), drawable.SortingOrder), &drawable);
+    });
+    return sorted;
+}
 
 Color Greyed(Color color) {
     const float light = 0.3f * color.r + 0.55f * color.g + 0.15f * color.b;
@@ -50,17 +63,19 @@ void Painter::Draw() {
 
 void Painter::PaintAll() {
     m_batches.Clear();
-    const Pen fresh{WorldToPixels(), {{Vec2(0), Screen::Size()}}};
+    const auto penFor = [](const Ref<Object>& parent) {
+        return Pen{WorldToPixels(), {{Vec2(0), Screen::Size()}}, parent ? CanvasGroup::EffectOn(*parent).Alpha : 1};
+    };
+    std::multimap<Rank, Drawable*> apart = DrawablesSortedApart();
+    const auto paintApartBelow = [&](Rank limit) {
+        for (; !apart.empty() && apart.begin()->first < limit; apart.erase(apart.begin()))
+            PaintDrawable(*apart.begin()->second, penFor(apart.begin()->second->Self()));
+    };
     for (const Canvas* canvas : Canvas::Sorted()) {
-        Pen pen = fresh;
-        if (const Ref<Object> parent = canvas->Self().Parent())
-            pen.Alpha = CanvasGroup::EffectOn(*parent).Alpha;
-        Paint(canvas->Self(), pen);
+        paintApartBelow({canvas->SortingLayer, canvas->SortingOrder});
+        Paint(canvas->Self(), penFor(canvas->Self().Parent()));
     }
-    Drawable::Live().ForEach([&](Drawable& drawable) {
-        if (drawable.Layer() == kUiLayer && !drawable.Self().GetAbove<Canvas>())
-            PaintDrawable(drawable, fresh);
-    });
+    paintApartBelow({kLooseLayer + 1, 0});
 }
 
 void Painter::Paint(Object& object, Pen pen) {
@@ -75,7 +90,10 @@ void Painter::Paint(Object& object, Pen pen) {
     const Mask* mask = FindLive<Mask>(object);
     if (graphic && (!mask || mask->ShowGraphic))
         PaintGraphic(*graphic, pen);
-    ForEachLive<Drawable>(object, [&](Drawable& drawable) { PaintDrawable(drawable, pen); });
+    ForEachLive<Drawable>(object, [&](Drawable& drawable) {
+        if (!drawable.SortingLayer)
+            PaintDrawable(drawable, pen);
+    });
 
     if (mask && graphic)
         return PaintMasked(object, *graphic, pen);

@@ -94,9 +94,10 @@ void RoundedBox::AddBox(UiMesh& mesh, const Rect& rect, Color color) const {
         return;
     const Color fade = kWhite.WithAlpha(color.a);
     const Color bottom = Gradient ? *Gradient * fade : color;
-    if (Lip > 0)
-        Contour(mesh, {rect.Min, {rect.Max.x, rect.Max.y - Lip}}, Radius)
-            .Fill(0, bottom * kLipShade, bottom * kLipShade);
+    if (Lip > 0) {
+        const Rect under{rect.Min, {rect.Max.x, rect.Min.y + std::min(face.Height(), 2 * Radius + Lip + mesh.Pixel)}};
+        Contour(mesh, under, Radius).Fill(0, bottom * kLipShade, bottom * kLipShade);
+    }
     if (Hollow)
         return Contour(mesh, face, Radius).Stroke(Border, color);
     if (Radius <= 0)

@@ -1,4 +1,6 @@
+#include "Engine/Render/Drawable.h"
 #include "Engine/Render/Renderer.h"
+#include "Engine/Ui/Image.h"
 #include "Engine/Ui/UiTest.h"
 
 using namespace Engine;
@@ -12,14 +14,15 @@ protected:
         uint32_t Rgb;
     };
 
-    Bitmap Picture(std::string_view children) {
+    /// Shows the objects on a black ground.
+    void ExpectPicture(std::string_view children, std::initializer_list<Probe> probes) {
         Show(fmt::format("\n      - {{RectTransform: {{Anchor: stretch}}, Image: {{Color: black}}}}{}", children));
-        App.Draw();
-        return Renderer::Screenshot();
+        ExpectPixels(probes);
     }
 
-    void ExpectPicture(std::string_view children, std::initializer_list<Probe> probes) {
-        const Bitmap picture = Picture(children);
+    void ExpectPixels(std::initializer_list<Probe> probes) {
+        App.Draw();
+        const Bitmap picture = Renderer::Screenshot();
         for (const Probe& probe : probes) {
             const uint8_t* pixel = picture.At(ToInt(270 + probe.At.x / 2), ToInt(480 - probe.At.y / 2));
             for (const int channel : {0, 1, 2})
@@ -68,6 +71,25 @@ TEST_F(UiDrawing, FilledImagesShowTheirShare) {
                    {{-100, 100}, 0},
                    {{-120, 500}, 0xffffff},
                    {{-80, 500}, 0}});
+}
+
+TEST_F(UiDrawing, ModelsAreDrawnInTreeOrderUnlessTheyHaveALayer) {
+    ExpectPicture(R"(
+      - {position: [-200, 0, 0], MeshRenderer: &cube {Model: {box: 200, color: ff0000}, Material: {look: Unlit}}}
+      - {name: Lifted, position: [200, 0, 0], MeshRenderer: *cube}
+      - {RectTransform: {Size: [800, 50]}, Image: {Color: 0000ff}})",
+                  {{{-200, 60}, 0xff0000}, {{-200, 0}, 0x0000ff}, {{200, 0}, 0x0000ff}});
+
+    The<Drawable>("Lifted").SortingLayer = 1;
+    ExpectPixels({{{-200, 0}, 0x0000ff}, {{200, 0}, 0xff0000}});
+}
+
+TEST_F(UiDrawing, ASlicedPictureKeepsItsCorners) {
+    ExpectPicture("\n      - {name: Box, RectTransform: {Size: 800}, Image: {Sprite: Glyphs/Circle}}",
+                  {{{360, 360}, 0}});
+
+    The<Image>("Box").GetSprite()->Border = Vec4(60);
+    ExpectPixels({{{360, 360}, 0xffffff}, {{394, 394}, 0}});
 }
 
 TEST_F(UiDrawing, TextIsInkInsideItsOutline) {
