@@ -71,10 +71,6 @@ std::string_view LookPrefix(int id) {
     return id < kFirstSkincolorId ? "Accessories_" : "Skincolor_";
 }
 
-bool IsOutfit(int id) {
-    return id < kFirstHairId;
-}
-
 }  // namespace
 
 void SpriteManager::SetCoverImage(ImageRef image, std::string_view name) {
@@ -166,14 +162,9 @@ Engine::TexturePtr SpriteManager::RandomEmoji() const {
     return paths.empty() ? nullptr : Engine::Texture::Load(Engine::Random::Pick(paths));
 }
 
-template <>
 Engine::TexturePtr SpriteManager::GetSkinHiarInDoor(int id) const {
-    return IsOutfit(id) ? Engine::Texture::Load(NearestPicture("Pictures/Looks", LookPrefix(id), id)) : nullptr;
-}
-
-template <>
-Engine::MaterialPtr SpriteManager::GetSkinHiarInDoor(int id) const {
-    return IsOutfit(id) ? nullptr : Material::Load(fmt::format("Materials/Gates/{}", id));
+    const std::string path = NearestPicture("Pictures/Looks", LookPrefix(id), id);
+    return path.empty() ? nullptr : Engine::Texture::Load(path);
 }
 
 }  // namespace ZorvikFramework

@@ -33,7 +33,6 @@ namespace ZorvikFramework {
 ///     Materials/Skincolors/<id>_Body, <id>_BackAndFace, EyeWhite
 ///     Materials/Outfits/<id>_Dress, <id>_Shoes
 ///     Materials/Wings/<id>
-///     Materials/Gates/<id>            what a gate shows of a hair style or accessory; an outfit shows its look picture
 ///
 /// The last name of a material's path is a file, or an entry of the file before it. A missing material is null.
 class SpriteManager : public Singleton<SpriteManager> {
@@ -75,19 +74,12 @@ public:
     MaterialPtr EmojiMat() const;
     std::shared_ptr<Engine::Texture> RandomEmoji() const;
 
-    /// What a gate shows of a look: a `Texture` for an outfit, a `Material` for a hair style or an accessory, and null
-    /// the other way round. An outfit without a picture gets that of the nearest id.
-    template <class T>
-    std::shared_ptr<T> GetSkinHiarInDoor(int id) const;
+    /// What a gate shows of a look: its picture, or that of the nearest id of its kind.
+    std::shared_ptr<Engine::Texture> GetSkinHiarInDoor(int id) const;
 
 private:
     /// By the image's object: the cover it is waiting for, so that a reused card ignores an earlier download.
     std::map<std::uint64_t, std::string> m_awaitedCovers;
 };
-
-template <>
-std::shared_ptr<Engine::Texture> SpriteManager::GetSkinHiarInDoor(int id) const;
-template <>
-std::shared_ptr<Engine::Material> SpriteManager::GetSkinHiarInDoor(int id) const;
 
 }  // namespace ZorvikFramework

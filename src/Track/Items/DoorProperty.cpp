@@ -42,7 +42,7 @@ Look& PickLook(const std::vector<Look*>& locked, const std::vector<Look*>& all, 
 }
 
 void ShowLook(Object& part, int id) {
-    part.Require<Engine::MeshRenderer>().SetMaterial(SpriteManager::Instance().GetSkinHiarInDoor<Engine::Material>(id));
+    part.Require<Engine::SpriteRenderer>().Picture = SpriteManager::Instance().GetSkinHiarInDoor(id);
 }
 
 int NoteAsOffered(const LookData& look) {
@@ -124,8 +124,7 @@ void DoorProperty::SwitchScrollMulticolor(bool isSwitch) {
 void DoorProperty::OfferOutfit() {
     const SkinDataManager& outfits = SkinDataManager::Instance();
     skinId = NoteAsOffered(PickLook(outfits.GetLockSkin(), outfits.GetAllItem(), DataManager::PlayerSkinID));
-    Show(kOutfitPart, "gate_character").Require<Engine::SpriteRenderer>().Picture =
-        SpriteManager::Instance().GetSkinHiarInDoor<Engine::Texture>(skinId);
+    ShowLook(Show(kOutfitPart, "gate_character"), skinId);
 }
 
 bool DoorProperty::OfferHairStyle() {
