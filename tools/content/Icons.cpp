@@ -20,7 +20,7 @@ Engine::Object& SubjectOf(const Data& icon, const std::string& name) {
 Engine::Snapshot ShotOf(const Data& icon) {
     std::vector<Data::Entry> settings = icon.Entries();
     std::erase_if(settings, [](const Data::Entry& entry) {
-        return entry.first == "Object" || entry.first == "Model" || entry.first == "Material";
+        return entry.first == "Object" || entry.first == "Model" || entry.first == "Material" || entry.first == "Alive";
     });
     return icon.WithEntries(std::move(settings)).As<Engine::Snapshot>();
 }
@@ -38,8 +38,12 @@ void PlanIcons(Build& build) {
         build.Make(build.NameBelow("icons", list), inputs, [&build, list](Output& output) {
             build.RequireGraphics();
             const Data icons = build.ReadYaml(list);
-            for (const auto& [name, icon] : icons.Entries())
-                ShotOf(icon).Take(SubjectOf(icon, name)).SavePng(output.File(name + ".png"));
+            for (const auto& [name, icon] : icons.Entries()) {
+                Engine::Object& subject = SubjectOf(icon, name);
+                ShotOf(icon)
+                    .Take(icon.Get("Alive", false) ? *Engine::Instantiate(subject) : subject)
+                    .SavePng(output.File(name + ".png"));
+            }
         });
     }
 }

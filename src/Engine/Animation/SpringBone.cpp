@@ -76,7 +76,7 @@ void SpringBone::Step(float seconds) {
     const Ref<Object> parent = Self().Parent();
     const Quat frame = parent ? parent->Rotation() : Quat();
     const float scale = parent ? std::abs(parent->WorldScale().x) : 1;
-    if (m_bones.empty() || scale == 0 || seconds <= 0)
+    if (m_bones.empty() || scale == 0 || (seconds <= 0 && !m_points.empty()))
         return;
 
     const Vec3 root = Self().Position();

@@ -23,8 +23,10 @@ public:
 
     static void Describe(Fields<SpringBone>& fields);
 
-    /// Forgets its motion, and hangs at rest from the next frame.
+    /// Forgets its motion, and hangs at rest from the next step.
     void Reset() { m_points.clear(); }
+    /// Moves it on; with no time, it only comes to hang at rest after a `Reset`.
+    void Step(float seconds);
     /// The chain as a line in the world, root first, in steps as long as its shortest bone.
     std::span<const Vec3> Points() const { return m_points; }
     /// Of that line, in the units of its bones.
@@ -43,7 +45,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void Step(float seconds);
     void PrepareColliders();
     void FitPointsToBones(Vec3 root, Vec3 direction, float linkLength);
     void Simulate(Vec3 root, Vec3 direction, float linkLength, Vec3 force, float seconds, Vec3 ahead);

@@ -10,10 +10,11 @@ REGISTER_COMPONENT(Tresses);
 namespace {
 
 constexpr int kSides = 6;
-constexpr int kFewestRings = 14;
+constexpr int kFewestRings = 16;
 constexpr float kRingsPerUnit = 7;
 constexpr float kRingsPerWinding = 6;
 constexpr float kRootLength = 0.4f;  // over which a lock leaves its root and joins the bundle
+constexpr float kRootTaper = 0.12f;
 constexpr float kTipLength = 0.32f;
 constexpr float kColorPeriod = 2.5f;  // units of hair to one repeat of a texture
 constexpr float kLevelling = 0.15f;   // how quickly, link by link, the bundle rolls back to lying flat
@@ -23,6 +24,10 @@ constexpr float kSwellSpeed = 9;
 constexpr float kSwellLength = 0.45f;
 constexpr float kSwellHeight = 0.35f;
 constexpr float kSwellGone = 100;
+
+float Rounded(float share) {
+    return Engine::Eased(Engine::Ease::OutQuad, share);
+}
 
 }  // namespace
 
@@ -41,6 +46,7 @@ void Tresses::Describe(Engine::Fields<Tresses>& fields) {
     fields.Inherit<MeshRenderer>()
         .Add("Chain", &Tresses::Chain)
         .Add("Locks", &Tresses::Locks)
+        .Add("Scalp", &Tresses::Scalp)
         .Add("WeaveLength", &Tresses::WeaveLength)
         .Add("Flare", &Tresses::Flare);
 }
@@ -66,8 +72,12 @@ void Tresses::OnLateUpdate() {
 }
 
 Engine::Drawable::Geometry Tresses::GeometryFor(const Engine::View&) {
+    if (m_length == 0) {  // drawn before its first frame, as for an icon
+        Chain->Step(0);
+        m_length = Chain->Length();
+    }
     m_mesh.Clear();
-    if (m_length > 0 && Chain->Length() > 0) {
+    if (Chain->Length() > 0) {
         LayFrames();
         for (const Lock& lock : Locks)
             AddLock(lock);
@@ -104,7 +114,6 @@ Tresses::Frame Tresses::FrameAt(float share) const {
 Tresses::Ring Tresses::RingAt(const Lock& lock, float distance, float length) const {
     const Frame frame = FrameAt(distance / Chain->Length());
     const float joined = glm::smoothstep(0.0f, kRootLength, distance);
-    const float toTip = std::min((length - distance) / kTipLength, 1.0f);
     const float hanging = 1 - std::abs(frame.Out.y);
     const float swell = 1 + kSwellHeight * (1 - glm::smoothstep(0.0f, kSwellLength, std::abs(distance - m_swellAt)));
     const float fullness = swell * (1 + Flare * hanging * hanging * joined);
@@ -113,8 +122,10 @@ Tresses::Ring Tresses::RingAt(const Lock& lock, float distance, float length) co
     const Vec2 offset = (lock.Offset + lock.Weave * Vec2(std::sin(winding), std::sin(2 * winding))) * fullness;
     const Vec3 inBundle = (frame.Side * offset.x + frame.Out * offset.y) * Scale();
     const Vec3 atRoot = Self().ToWorld(lock.Root) - m_frames.front().Position;
-    const float radius = lock.Radius * fullness * toTip * (2 - toTip);
-    return {frame.Position + glm::mix(atRoot, inBundle, joined), frame.Side, radius * Scale(), distance};
+    const Vec3 fromHead = frame.Position + glm::mix(atRoot, inBundle, joined) - Self().Position();
+    const Vec3 center = Self().Position() + Normalized(fromHead) * std::max(glm::length(fromHead), Scalp * Scale());
+    const float thickness = Rounded(distance / kRootTaper) * Rounded((length - distance) / kTipLength);
+    return {center, frame.Side, lock.Radius * fullness * thickness * Scale(), distance};
 }
 
 void Tresses::AddLock(const Lock& lock) {

@@ -26,6 +26,7 @@ public:
 
     Ref<Engine::SpringBone> Chain;
     std::vector<Lock> Locks;
+    float Scalp = 0;        // the radius of a ball around this object, over which the locks lie
     float WeaveLength = 1;  // of one winding
     float Flare = 0;        // how much wider it is where it hangs straight down
 
