@@ -1,6 +1,7 @@
 #include "Engine/Host/Screen.h"
 #include "Engine/Ui/CanvasScaler.h"
 #include "Engine/Ui/UiTest.h"
+#include "Engine/Ui/UiTweens.h"
 
 using namespace Engine;
 
@@ -59,6 +60,19 @@ TEST_F(UiLayout, FittersGrowThroughNestedGroups) {
     EXPECT_VEC2(The("Column").Size(), 340, 210);
     EXPECT_VEC2(CentreOf("Cell3"), 30, 912.5);
     EXPECT_VEC2(CentreOf("Foot"), 20, 875);
+}
+
+TEST_F(UiLayout, AFittedTextGrowsAsItIsTyped) {
+    Show("\n  - {name: Line, RectTransform: {}, Text: {}, ContentSizeFitter: {Width: true}}");
+    Text& line = The<Text>("Line");
+
+    UiTweens::Type(line, "一<color=red>二三</color>四", 1);
+    Wait(0.6f);
+    EXPECT_EQ(line.GetText(), "一<color=red>二</color>");
+    EXPECT_NEAR(The("Line").Width(), 2 * line.FontSize(), 0.1);
+
+    Wait(0.5f);
+    EXPECT_EQ(line.GetText(), "一<color=red>二三</color>四");
 }
 
 }  // namespace

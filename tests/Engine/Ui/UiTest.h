@@ -9,7 +9,7 @@ class UiTest : public EngineTest {
 protected:
     /// Takes the canvas's children.
     void Show(std::string_view children) {
-        Root = Spawn(fmt::format("RectTransform: {{}}\nCanvas: {{}}\nchildren:{}", children));
+        Root = Spawn(fmt::format("name: Root\nRectTransform: {{}}\nCanvas: {{}}\nchildren:{}", children));
         Step();
     }
 
