@@ -3,4 +3,8 @@
 #include "Framework/Windows/Window.h"
 
 /// Tells a chapter of the story.
-class StoryWnd : public Window<StoryWnd> {};
+class StoryWnd : public Window<StoryWnd> {
+    void OnOpen() override {
+        OnClick("SkipBtn", [this] { Close(); });
+    }
+};

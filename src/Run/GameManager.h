@@ -5,7 +5,6 @@
 #include "Run/EItemAcitveType.h"
 
 #include <array>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,7 +46,7 @@ public:
     /// Gives the load up with a toast and falls back to the previous song, then to the first one.
     void LoadFailAndBack();
     /// The load has ended well, so the next failure starts its fallbacks afresh.
-    void LoadSucceeded() { m_failedSongs.clear(); }
+    void LoadSucceeded() { m_failedLoads = 0; }
 
     // The run
 
@@ -182,6 +181,7 @@ private:
     struct PowerUp {
         EItemAcitveType Kind;
         bool On = false;
+        float Duration = 0;
         float SecondsLeft = 0;
     };
 
@@ -192,7 +192,7 @@ private:
     void ResetRunState();
     void ClearTrack();
     SongData* ChooseFallbackSong();
-    int Doubled(int amount) const;
+    double Doubled(int amount) const;
 
     void Switch(PowerUp& powerUp, bool on);
     void ShowTimeLeft(const PowerUp& powerUp);
@@ -200,7 +200,7 @@ private:
     void ShowIsland(bool shown);
 
     SongData* m_currentSongData = nullptr;
-    std::vector<SongData*> m_failedSongs;  // since the last load that ended well
+    int m_failedLoads = 0;  // since the last load that ended well
     int m_score = 0;
     int m_hairCount = 0;
     int m_starCount = 0;
@@ -211,7 +211,7 @@ private:
     PowerUp m_multicolor{EItemAcitveType::ScrollMulticolor};
 
     std::optional<std::array<LookBonus, 5>> m_equippedBonuses;
-    std::map<EStoreType, LookBonus> m_previewBonuses;
+    std::array<LookBonus, 5> m_previewBonuses{};
     std::string m_today;  // the key of the boosters bought; it stays when the day changes during play
     Ref<Object> m_island;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Engine/Animation/Ease.h"
 #include "Framework/Framework.h"
+#include "Run/AutoRunner.h"
 
 #include <memory>
 #include <optional>
@@ -12,6 +14,7 @@ class Animator;
 class Material;
 class MeshRenderer;
 class ParticleSystem;
+class SplineFollower;
 }  // namespace Engine
 
 class Character;
@@ -83,13 +86,55 @@ public:
     void ShowCurrentHair(bool shown);
     void HideLongHair();
 
-    /// While set, the developers' automatic steering leaves the pickups to the magnet.
-    bool AutoRunMagnet = false;
+    /// Leaves the pickups to a magnet for a while, if the developers' automatic steering is on.
+    void NoteMagnetPickup() { m_autoRunner.NoteMagnetPickup(); }
 
 private:
+    // PlayerController.cpp
     void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnUpdate() override;
+    void ReadDeveloperKeys();
+    void CheckGround();
+    void ShowSwinging(bool swinging);
+    static Engine::Routine OverPlayTime(float seconds, Engine::Ease ease, std::function<void(float)> show);
+
+    // PlayerControllerMoves.cpp
+    void MoveForward(Object& carrier, float distance);
+    /// The sideways way that this frame's drag asks for; none while the pointer is up.
+    std::optional<float> TakeDrag();
+    void StepRun(float distance);
+    void StepSwing(float distance);
+    void LeaveSwing();
+    Engine::Routine Jump(float height, float seconds);
+    void StopJump();
+    void StartSurf();
+    void StepSurf(float distance);
+    void DressForSurf(bool surfing);
+    Engine::Routine LandFromSurf();
+
+    // PlayerControllerEndings.cpp
+    void Fall();
+    void ApproachFinish();
+    Engine::Routine ClimbFinishStair();
+    void EnterSpiral();
+    void StepSpiral(float distance);
+    void Celebrate(float secondsToConfetti, float secondsToResults);
 
     Ref<Object> m_body;
     Ref<Object> m_headPoint;
+    Ref<Object> m_rayPoint;
+    Ref<Engine::SplineFollower> m_follower;
+
     EPlayerState m_state = EPlayerState::Idle;
+    std::optional<float> m_lastPointerX;
+    double m_roundedAway = 0;  // what the float z has lost so far
+    int m_framesSinceRay = 0;
+
+    Ref<Object> m_swingChair;
+    float m_swingPoleLength = 0;
+    Engine::RoutineHandle m_jump;
+    std::shared_ptr<Engine::Material> m_skinBeforeSurf;
+    float m_spiralTop = 0;
+    AutoRunner m_autoRunner;
 };

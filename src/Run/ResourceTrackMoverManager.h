@@ -18,8 +18,8 @@ public:
 
 private:
     Engine::Routine LaunchBatch(int type, int count, Vec3 position, Callback<> onOver, float startAngle);
-    Ref<Object> Launch(int type, Vec3 position, float startAngle);
-    void Burst();
+    Ref<Object> LaunchDiamond(Vec3 position, float startAngle);
+    void Land(const Ref<Object>& diamond);
 
     std::vector<Ref<Object>> m_inFlight;
     Ref<Object> m_burst;

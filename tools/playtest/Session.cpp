@@ -1,11 +1,13 @@
 #include "playtest/Session.h"
 
+#include "Engine/Core/Files.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Strings.h"
 #include "Engine/Host/Device.h"
 #include "Engine/Net/Http.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Storage/Settings.h"
+#include "Framework/Resources/NoteAssetManager.h"
 
 #include <thread>
 
@@ -40,6 +42,8 @@ Session::Session(Options options) : m_options(std::move(options)), m_app(m_optio
     Engine::Device::PageOpener = [](const std::string& url) { Engine::Log::Info("Opened the page {}", url); };
     for (const std::string& entry : m_options.Stored)
         Store(entry);
+    if (!m_options.Notes.empty())
+        NoteAssetManager::Instance().OverridePackagedNotes(Engine::Files::Read(m_options.Notes).value());
     Engine::Scene::Load("Start");
     Step();
 }
@@ -51,6 +55,7 @@ Json Session::Execute(std::string_view line) {
         const Command::Action action = Command::Find(word);
         if (!action)
             throw Failure("there is no command '{}'", word);
+        BeforeCommand(word);
         Json::Object answer = action(*this, arguments);
         answer.emplace(answer.begin(), "ok", true);
         return answer;

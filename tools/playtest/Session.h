@@ -45,6 +45,8 @@ public:
 
     /// Raised before each frame, for whatever plays along.
     Engine::Signal<> BeforeFrame;
+    /// Raised with the first word of each command.
+    Engine::Signal<std::string_view> BeforeCommand;
 
 private:
     Options m_options;

@@ -19,9 +19,11 @@ public:
 
     static void Describe(Fields<SplineFollower>& fields);
 
-    /// Sets `Following`, and starts from the spline's beginning.
-    void Follow(Ref<Spline> spline);
-    /// How far along the spline it is, from 0 to 1.
+    /// Sets `Following`, and starts that far along the spline. Before its beginning the way is straight.
+    void Follow(Ref<Spline> spline, float startDistance = 0);
+    /// Moves on at once, which is how an owner that keeps `Speed` at 0 sets the pace itself.
+    void Advance(float distance);
+    /// How far along the spline it is, up to 1.
     float Fraction() const { return m_fraction; }
 
 private:

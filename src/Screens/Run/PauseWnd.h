@@ -3,4 +3,6 @@
 #include "Framework/Windows/Window.h"
 
 /// Stands over a paused run until the player goes on.
-class PauseWnd : public Window<PauseWnd> {};
+class PauseWnd : public Window<PauseWnd> {
+    void OnOpen() override;
+};

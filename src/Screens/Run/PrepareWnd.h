@@ -6,4 +6,10 @@
 class PrepareWnd : public Window<PrepareWnd> {
 public:
     ECanvasLayer CanvasLayer() const override { return ECanvasLayer::Main; }
+
+    static void StartGame();
+
+private:
+    void OnOpen() override;
+    static Engine::Routine TurnBack1();
 };

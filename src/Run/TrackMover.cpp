@@ -1,0 +1,54 @@
+#include "Run/TrackMover.h"
+
+#include "Framework/Core/ObjectPoolExtensions.h"
+
+REGISTER_COMPONENT(TrackMover);
+
+namespace {
+
+constexpr float kApproach = 2.0f / 3;  // the share of the way in which it speeds up and shrinks
+constexpr float kSizeOnArrival = 0.55f;
+
+}  // namespace
+
+void TrackMover::Describe(Engine::Fields<TrackMover>& fields) {
+    fields.Add("moveVelocity", &TrackMover::moveVelocity)
+        .Add("minVelocity", &TrackMover::minVelocity)
+        .Add("maxVelocity", &TrackMover::maxVelocity)
+        .Add("acceleration", &TrackMover::acceleration)
+        .Add("rotateVelocity", &TrackMover::rotateVelocity);
+}
+
+void TrackMover::StartMove(Vec3 direction, Ref<Object> target, Callback<> onArrival) {
+    StartRoutine(Fly(direction, Self().Parent()->ToLocal(target->Position()), std::move(onArrival)));
+}
+
+Engine::Routine TrackMover::Fly(Vec3 direction, Vec3 goal, Callback<> onArrival) {
+    float distance = glm::distance(Self().LocalPosition(), goal);
+    const float approach = distance * kApproach;
+    float speed = moveVelocity;
+
+    while (distance >= speed * Engine::Time::Delta()) {
+        co_await Engine::NextFrame();
+        const float seconds = Engine::Time::Delta();
+        Self().SetLocalPosition(Self().LocalPosition() + direction * speed * seconds);
+        direction = Turned(direction, Engine::Normalized(goal - Self().LocalPosition()));
+
+        const float before = std::exchange(distance, glm::distance(Self().LocalPosition(), goal));
+        if (distance > before)
+            speed = std::max(speed - acceleration * seconds, minVelocity);
+        else if (distance < approach)
+            speed = std::min(speed + acceleration * seconds, maxVelocity);
+        Self().SetLocalScale(Engine::Lerp(kSizeOnArrival, 1.0f, distance / approach));
+    }
+
+    ObjectPoolExtensions::Recycle(Self());
+    onArrival();
+}
+
+Vec3 TrackMover::Turned(Vec3 direction, Vec3 wanted) const {
+    const float degrees = glm::degrees(std::acos(std::clamp(glm::dot(direction, wanted), -1.0f, 1.0f)));
+    const float step = rotateVelocity * Engine::Time::Delta();
+    return degrees <= step ? wanted
+                           : glm::slerp(Quat(), Engine::FromToRotation(direction, wanted), step / degrees) * direction;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Framework/Framework.h"
+
+/// Flies its object to a target: it curves round towards it, and speeds up near the end.
+class TrackMover : public Engine::Component {
+public:
+    // Units of the parent a second.
+    float moveVelocity = 900;
+    float minVelocity = 400;
+    float maxVelocity = 2600;
+    float acceleration = 4000;
+    float rotateVelocity = 300;  // degrees a second
+
+    static void Describe(Engine::Fields<TrackMover>& fields);
+
+    /// On arrival the object goes back to the pool, and `onArrival` runs.
+    void StartMove(Vec3 direction, Ref<Object> target, Callback<> onArrival);
+
+private:
+    Engine::Routine Fly(Vec3 direction, Vec3 goal, Callback<> onArrival);
+    Vec3 Turned(Vec3 direction, Vec3 wanted) const;
+};
