@@ -89,6 +89,7 @@ void PlayerController::OnUpdate() {
 
 void PlayerController::SetPlayerState(EPlayerState state) {
     const EPlayerState previous = std::exchange(m_state, state);
+    PlayerAnimator->SetBool("Fall", state == EPlayerState::Fall);
     switch (state) {
     case EPlayerState::Run:
         if (previous == EPlayerState::Swing)
