@@ -1,0 +1,132 @@
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioDecoder.h"
+#include "Engine/Audio/Onsets.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Package.h"
+#include "Support/TempFolder.h"
+#include "Track/NoteReader.h"
+#include "content/Music/Arranger.h"
+#include "content/Music/Sound.h"
+#include "content/Tracks/TrackLayout.h"
+
+#include <gmock/gmock.h>
+
+using namespace Content;
+
+namespace {
+
+const std::filesystem::path kContent = CONTENT_FOLDER;
+
+std::vector<Score> Songs() {
+    std::vector<Score> songs;
+    for (const auto& entry : std::filesystem::directory_iterator(kContent / "songs")) {
+        if (entry.path().extension() == ".score")
+            songs.push_back(ReadScore(entry.path(), kContent / kBandFile));
+    }
+    EXPECT_GE(songs.size(), 12u);
+    return songs;
+}
+
+std::shared_ptr<Engine::AudioClip> AudioOf(const Score& song) {
+    return Engine::AudioClip::Load("Sounds/Songs/" + SongName(song.Source.File));
+}
+
+std::vector<NoteData> TrackOf(const Score& song) {
+    return NoteReader::Read(Engine::Package::Read("Notes/" + SongName(song.Source.File)).value_or(""));
+}
+
+/// When the band plays a note, in seconds; notes closer together than `apart` are one.
+std::vector<double> NoteTimes(const Score& song, double apart) {
+    std::vector<double> times;
+    for (const Voice& voice : song.Voices)
+        std::ranges::transform(Arrange(song, voice), std::back_inserter(times), &Note::Start);
+    std::ranges::sort(times);
+    times.erase(std::unique(times.begin(), times.end(), [=](double a, double b) { return b - a < apart; }), times.end());
+    return times;
+}
+
+double FMeasure(const std::vector<double>& truth, const std::vector<double>& found, double tolerance) {
+    int hits = 0;
+    for (auto note = truth.begin(), onset = found.begin(); note != truth.end() && onset != found.end();) {
+        if (std::abs(*note - *onset) <= tolerance)
+            ++hits, ++note, ++onset;
+        else
+            ++(*note < *onset ? note : onset);
+    }
+    return 2.0 * hits / (truth.size() + found.size());
+}
+
+}  // namespace
+
+TEST(Songs, AllAreEquallyLoudAndNoneClips) {
+    for (const Score& song : Songs()) {
+        SCOPED_TRACE(song.Card.Title);
+        const auto clip = AudioOf(song);
+        ASSERT_TRUE(clip);
+        EXPECT_THAT(clip->Length(), testing::AllOf(testing::Ge(60), testing::Le(90)));
+        Sound sound(clip->Samples());
+        clip->OpenDecoder()->Read(sound);
+        EXPECT_NEAR(MeasureLoudness(sound), -16, 0.7);
+        EXPECT_TRUE(std::ranges::all_of(sound, [](glm::vec2 s) { return std::abs(s.x) < 1 && std::abs(s.y) < 1; }));
+    }
+}
+
+TEST(Songs, TheOnsetDetectorFindsTheirNotes) {
+    for (const Score& song : Songs())
+        EXPECT_GE(FMeasure(NoteTimes(song, 0.05), Engine::DetectOnsets(*AudioOf(song)), 0.05), 0.85) << song.Card.Title;
+}
+
+TEST(Songs, EveryPickupFallsOnANote) {
+    for (const Score& song : Songs()) {
+        const std::vector<double> notes = NoteTimes(song, 0);
+        for (const NoteData& row : TrackOf(song)) {
+            const auto isNear = [&](double note) { return std::abs(note * 1000 - row.StartTime) <= 10; };
+            EXPECT_TRUE(row.Line.find("1101") == std::string::npos || std::ranges::any_of(notes, isNear))
+                << song.Card.Title << " at " << row.StartTime;
+        }
+    }
+}
+
+TEST(Songs, TogetherTheyUseEveryItem) {
+    std::string cells;
+    for (const Score& song : Songs()) {
+        for (const NoteData& row : TrackOf(song))
+            cells += row.Line + row.movable + row.Stair + row.door + row.decorate;
+    }
+    for (const int code : {1101, 1201, 1202, 1203, 1204, 1205, 1206, 1210, 1301, 1302, 1303, 1401, 1402, 1501,
+                           1502, 1503, 1504, 1505, 1601, 1701, 1800, 1801, 1802, 1803, 1805, 1901, 1902, 1903,
+                           1904, 1905, 1906, 1907, 1908, 1909, 1910, 1921, 2001, 2002, 2003, 2101})
+        EXPECT_NE(cells.find(std::to_string(code)), std::string::npos) << code;
+}
+
+TEST(Scores, AMistakeIsBlamedOnItsLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"| I | 1 2 3 4 5", "divides the bar into 5"},
+        {"| H | 1", "unknown chord numeral"},
+        {"| I | 1 2 8 4", "unexpected '8'"},
+        {"section next mf lead=nothing", "unknown pattern"},
+        {"| I | 1234 | f", "no lane"},
+        {"| I | 11223344 | ae", "faster than a player can"},
+        {"| I | 1234 | c | 2 hole c", "leads into the hole"},
+        {"| I | 1234 | | 2 hole bd", "two lanes side by side"},
+        {"| I | 1234 | | 5 saw a", "no beat 5"},
+        {"| I | 1234 | | 1 swing 8; 3 hole a", "too close to the swing"},
+        {"| I | 1234 | | 1 surf; 2 surf", "one surf road"},
+        {"| I | 1234 | | 1 surf; 2 swing 8", "before the surf road"},
+        {"| I | 1234 | | 1 stairs abc ^1 v2", "below the road"},
+        {"| I | 1234 | d | 1 stairs ab ^1", "leaves the stairs"},
+        {"| I | 1234 | | 1 fan a 2 4 cd", "its sky road has too"},
+        {"| I | 1234 | | 1 gates /0 +1", "1 or more"},
+    };
+    const TempFolder folder;
+    for (const auto& [line, complaint] : cases) {
+        std::string text = "voice lead piano C4\nsection verse mf lead=melody\n| I\n" + line + "\n";
+        for (int bar = 0; bar < 20; ++bar)
+            text += "| I\n";
+        const auto file = folder.Write("bad.score", text + "| I | 1 | | 1 finish\n");
+        EXPECT_THAT([&] { LayOutTrack(ReadScore(file, kContent / kBandFile)); },
+                    testing::ThrowsMessage<Engine::Failure>(
+                        testing::AllOf(testing::HasSubstr("bad.score:4: "), testing::HasSubstr(complaint))))
+            << line;
+    }
+}

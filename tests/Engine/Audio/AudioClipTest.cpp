@@ -1,0 +1,80 @@
+#include "Engine/Audio/AudioClip.h"
+
+#include "Engine/Audio/AudioDecoder.h"
+#include "Engine/Audio/Onsets.h"
+#include "Engine/Core/Files.h"
+#include "Support/Recording.h"
+#include "Support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace Engine;
+
+TEST(AudioClip, EveryFormatDecodesAndSeeksAtAnyRate) {
+    const TempFolder folder;
+    const auto sound = Recording::Tone(317);
+    for (const auto& [name, rate] : {std::pair{"a.wav", 8000}, {"b.flac", 96'000}, {"c.ogg", 22'050}, {"d.mp3", 48'000}}) {
+        SCOPED_TRACE(name);
+        const auto file = Recording::Write(folder / name, 3, rate, sound);
+        for (const auto& clip : {AudioClip::FromFile(file), AudioClip::FromBytes(*Files::Read(file), "bytes")}) {
+            ASSERT_TRUE(clip);
+            EXPECT_EQ(clip->SampleRate(), rate);
+            EXPECT_EQ(clip->Samples(), 3 * rate);
+
+            const int start = 2 * rate + 7;
+            std::vector<Vec2> samples(200);
+            const auto decoder = clip->OpenDecoder();
+            decoder->Seek(start);
+            decoder->Read(samples);
+            for (int i = 0; i < 200; i += 13)
+                EXPECT_NEAR(samples[i].y, sound(static_cast<double>(start + i) / rate), 0.05);
+        }
+    }
+}
+
+TEST(AudioClip, AVariableRateMp3WithoutAHeaderHasItsWholeLength) {
+    const TempFolder folder;
+    std::minstd_rand random;
+    const auto noiseThenSilence = [&](double time) { return time < 1 ? random() % 1000 / 2000.0 : 0; };
+    const auto clip = AudioClip::FromFile(Recording::Write(folder / "a.mp3", 10, 44'100, noiseThenSilence, {"-V2", "-t"}));
+    ASSERT_TRUE(clip);
+    EXPECT_NEAR(clip->Length(), 10, 0.1);
+}
+
+TEST(AudioClip, WhatIsNoAudioGivesNoClip) {
+    const TempFolder folder;
+    EXPECT_FALSE(AudioClip::FromFile(folder / "missing.ogg"));
+    EXPECT_FALSE(AudioClip::FromFile(folder.Path()));
+    for (const std::string start : {"", "OggS", "RIFF", "fLaC", "ID3"}) {
+        EXPECT_FALSE(AudioClip::FromBytes(start, "")) << start;
+        EXPECT_FALSE(AudioClip::FromBytes(start + std::string(5000, 'x'), "")) << start;
+    }
+}
+
+TEST(Onsets, EachNoteIsFoundOnceAtAnyLevelAndRate) {
+    const TempFolder folder;
+    for (const auto& [level, rate] : {std::pair{0.5, 44'100}, {0.005, 44'100}, {0.5, 16'000}, {0.2, 96'000}}) {
+        SCOPED_TRACE(fmt::format("level {} at {} Hz", level, rate));
+        const auto file = Recording::Write(folder / "a.wav", 5, rate, Recording::Plucks(0.25, level));
+        std::vector<double> onsets = DetectOnsets(*AudioClip::FromFile(file));
+        std::erase_if(onsets, [](double time) { return time < 0.1; });
+        ASSERT_EQ(onsets.size(), 19u);
+        for (std::size_t i = 0; i < onsets.size(); ++i)
+            EXPECT_NEAR(onsets[i], 0.25 * (i + 1), 0.02);
+    }
+}
+
+TEST(Onsets, SilenceAndCutOffFilesHaveNone) {
+    const TempFolder folder;
+    const auto silence = Recording::Write(folder / "silence.ogg", 5, 44'100, [](double) { return 0; });
+    EXPECT_TRUE(DetectOnsets(*AudioClip::FromFile(silence)).empty());
+
+    for (const std::string name : {"a.wav", "b.flac", "c.ogg", "d.mp3"}) {
+        const std::string bytes = *Files::Read(Recording::Write(folder / name, 10, 44'100, Recording::Plucks(0.25)));
+        EXPECT_GE(DetectOnsets(*AudioClip::FromBytes(bytes, name)).size(), 39u) << name;
+        const auto cutOff = AudioClip::FromBytes(bytes.substr(0, bytes.size() * 2 / 3), name);
+        EXPECT_TRUE(!cutOff || DetectOnsets(*cutOff).empty()) << name;
+    }
+}
