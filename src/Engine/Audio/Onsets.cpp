@@ -18,11 +18,11 @@ constexpr double kWindowSeconds = 0.03;                    // at least; rounded 
 constexpr double kLowestBand = 40, kHighestBand = 15'000;  // Hz
 constexpr double kBandsPerOctave = 12;
 constexpr float kSilence = 1e-4f;     // a band's amplitude
-constexpr float kCompression = 300;   // bands this far below the loud ones count for little
+constexpr float kCompression = 100;   // bands this far below the loud ones count for little
 constexpr int kLag = 2;               // slices between the two spectra compared
 constexpr int kPeakReach = 4;         // slices either side that a peak must top
 constexpr int kMeanReach = 10;        // slices either side whose mean it must stand out from
-constexpr float kProminence = 0.35f;  // by this much of the song's mean flux
+constexpr float kProminence = 0.42f;  // by this much of the song's mean flux
 
 /// The amplitude of each band, slice by slice.
 struct Spectrogram {
@@ -102,9 +102,9 @@ std::vector<double> PickPeaks(std::span<const float> flux, double sliceSeconds) 
     std::vector<double> onsets;
     for (std::size_t slice = 0; slice < flux.size(); ++slice) {
         const bool isPeak = &*std::ranges::max_element(around(slice, kPeakReach)) == &flux[slice];
-        // The flux peaks about a slice after the attack has entered the window.
+        // The flux peaks about two slices after the attack has entered the window.
         if (isPeak && flux[slice] > Mean(around(slice, kMeanReach)) + prominence)
-            onsets.push_back((slice - 1.0) * sliceSeconds);
+            onsets.push_back((slice - 2.0) * sliceSeconds);
     }
     return onsets;
 }
