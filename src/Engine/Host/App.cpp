@@ -170,8 +170,12 @@ void App::StepGame() {
 }
 
 void App::RequireGraphics() {
-    if (!m_display)
-        m_display = std::make_unique<Display>(m_options.Title, m_options.Headless);
+    if (m_options.Headless) {
+        // Loaded textures, meshes and shaders outlive an app, so the next one needs the same context.
+        static const Display offScreen(m_options.Title, true);
+    } else if (!m_display) {
+        m_display = std::make_unique<Display>(m_options.Title, false);
+    }
 }
 
 void App::Draw() {

@@ -1,18 +1,18 @@
 #include "Engine/Ui/RawImage.h"
 
-#include "Engine/Render/Texture.h"
+#include "Engine/Render/Camera.h"
 
 namespace Engine {
 
 REGISTER_COMPONENT(RawImage);
 
 void RawImage::Describe(Fields<RawImage>& fields) {
-    fields.Inherit<Graphic>().Add("Picture", &RawImage::Picture);
+    fields.Inherit<Graphic>().Add("Picture", &RawImage::Picture).Add("Source", &RawImage::Source);
 }
 
 void RawImage::BuildMesh(UiMesh& mesh) {
-    mesh.Picture = Picture.get();
-    if (Picture)
+    mesh.Picture = Source ? Source->Target.get() : Picture.get();
+    if (mesh.Picture)
         mesh.AddQuad(Frame().LocalRect(), GetColor());
 }
 

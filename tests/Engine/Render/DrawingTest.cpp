@@ -212,4 +212,13 @@ TEST_F(Drawing, ATrailMarksTheWayAndThenFades) {
     EXPECT_TRUE(FrameShows({0, 1.5f, 0}, 0x000000));
 }
 
+TEST(Redrawing, ASecondAppDrawsWithWhatTheFirstLoaded) {
+    for (const uint32_t rgb : {0xff0000, 0x00ff00}) {
+        App app;
+        Instantiate(ParseTemplate(fmt::format("Camera: {{Clear: Color, Background: {:06x}}}", rgb)));
+        app.Draw();
+        EXPECT_TRUE(Shows(Renderer::Screenshot(), {5, 5}, rgb));
+    }
+}
+
 }  // namespace
