@@ -85,7 +85,8 @@ MaterialPtr Material::Load(std::string_view path) {
 
 MaterialPtr Material::FromData(const Data& node) {
     MaterialPtr material = Read(node, "Materials", 0);
-    material->Name = node.Where();
+    static int count = 0;  // a repeated line makes many, and meshes are merged by their materials' names
+    material->Name = fmt::format("{} #{}", node.Where(), ++count);
     return material;
 }
 

@@ -13,7 +13,7 @@ struct RenderSettings {
     float FogEnd = 60;
     MaterialPtr Sky;  // of the look `Sky`; none for the default one
 
-    Vec3 ToLight{-0.45f, 0.75f, -0.5f};
+    Vec3 ToLight{-0.45f, 0.75f, -0.5f};  // turns with the camera's heading, so that no face is ever in the dark
     Color LightColor;
     Color ShadeColor = Color::FromRgb(0xd4b8dc);  // of the side turned away from the light
 

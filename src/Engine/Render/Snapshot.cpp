@@ -75,10 +75,8 @@ Bitmap Snapshot::Take(Object& subject) const {
     if (points.empty())
         throw Failure("{} shows nothing to take a picture of", subject.Path());
 
-    RenderSettings studio;
-    studio.ToLight = FromEuler({0, Yaw, 0}) * studio.ToLight;
     ScenePass pass;
-    pass.Begin(Framing(*this, rotation, points), studio);
+    pass.Begin(Framing(*this, rotation, points), RenderSettings());
     for (const Ref<Drawable>& drawable : drawables)
         pass.Add(*drawable);
 

@@ -145,11 +145,12 @@ const Shader& ScenePass::Prepare(const Looks::Surface& surface, uint32_t feature
 }
 
 void ScenePass::SetViewUniforms(const Shader& shader) const {
+    const Vec3 right = Normalized(m_view.Right() * Vec3(1, 0, 1)), ahead = glm::cross(right, kUp);
     shader.Set("uViewProjection", m_worldToClip);
     shader.Set("uEye", m_view.IsOrthographic() ? Vec4(-m_view.Forward(), 0) : Vec4(m_view.Eye(), 1));
-    shader.Set("uAhead", Normalized(m_view.Forward() * Vec3(1, 0, 1)));
+    shader.Set("uAhead", ahead);
     shader.Set("uAlpha", m_view.Alpha);
-    shader.Set("uLightDirection", Normalized(m_settings.ToLight));
+    shader.Set("uLightDirection", Normalized(Mat3(right, kUp, ahead) * m_settings.ToLight));
     shader.Set("uLightColour", m_settings.LightColor);
     shader.Set("uShadeColour", m_settings.ShadeColor);
     shader.Set("uFogRange", Vec2(m_settings.FogStart, m_settings.FogEnd));
