@@ -19,6 +19,17 @@ constexpr float kTipLength = 0.32f;
 constexpr float kColorPeriod = 2.5f;  // units of hair to one repeat of a texture
 constexpr float kLevelling = 0.15f;   // how quickly, link by link, the bundle rolls back to lying flat
 
+constexpr float kLushLength = 3;  // from here on it has its full body
+constexpr float kLushness = 0.25f;
+
+constexpr float kFullWindSpeed = 9;
+constexpr float kWindLag = 0.6f;  // seconds
+constexpr float kLeap = 3;
+constexpr float kRipplePeriod = 0.46f;  // one to each pair of steps
+constexpr float kRippleLength = 3.2f;
+constexpr float kRippleReach = 0.085f;
+constexpr float kGathering = 0.2f;  // the wind narrows it by this share, which lets her body show
+
 constexpr float kGrowthLag = 0.4f;  // seconds
 constexpr float kSwellSpeed = 9;
 constexpr float kSwellLength = 0.45f;
@@ -58,15 +69,27 @@ void Tresses::OnEnable() {
 }
 
 void Tresses::OnLateUpdate() {
+    FeelWind(Engine::Time::Delta());
+    Grow(Engine::Time::Delta());
+}
+
+void Tresses::FeelWind(float seconds) {
+    const float travel = glm::distance(std::exchange(m_lastPosition, Self().Position()), Self().Position()) / Scale();
+    const float wind = seconds > 0 && travel < kLeap ? std::min(travel / seconds / kFullWindSpeed, 1.0f) : 0;
+    m_wind += (wind - m_wind) * Engine::DampedShare(kWindLag, seconds);
+    m_ripplePhase = Engine::Repeat(m_ripplePhase + seconds / kRipplePeriod, 1);
+}
+
+void Tresses::Grow(float seconds) {
     const float length = Chain->Length();
     const float missing = length - m_length;
-    m_swellAt += kSwellSpeed * Engine::Time::Delta();
+    m_swellAt += kSwellSpeed * seconds;
     if (m_length == 0 || missing < 0) {
         m_length = length;
         return;
     }
 
-    m_length += missing * Engine::DampedShare(kGrowthLag, Engine::Time::Delta());
+    m_length += missing * Engine::DampedShare(kGrowthLag, seconds);
     if (missing > kTipLength / 4 && m_swellAt > m_length + kSwellLength)
         m_swellAt = 0;
 }
@@ -116,11 +139,14 @@ Tresses::Ring Tresses::RingAt(const Lock& lock, float distance, float length) co
     const float joined = glm::smoothstep(0.0f, kRootLength, distance);
     const float hanging = 1 - std::abs(frame.Out.y);
     const float swell = 1 + kSwellHeight * (1 - glm::smoothstep(0.0f, kSwellLength, std::abs(distance - m_swellAt)));
-    const float fullness = swell * (1 + Flare * hanging * hanging * joined);
+    const float body = 1 + kLushness * glm::smoothstep(1.0f, kLushLength, distance) - kGathering * m_wind * joined;
+    const float fullness = swell * body * (1 + Flare * hanging * hanging * joined);
 
     const float winding = distance / WeaveLength * 2 * Engine::kPi + glm::radians(lock.Phase);
     const Vec2 offset = (lock.Offset + lock.Weave * Vec2(std::sin(winding), std::sin(2 * winding))) * fullness;
-    const Vec3 inBundle = (frame.Side * offset.x + frame.Out * offset.y) * Scale();
+    const float ripple = std::sin((distance / kRippleLength - m_ripplePhase) * 2 * Engine::kPi) * kRippleReach *
+                         m_wind * std::min(distance, 1.0f);
+    const Vec3 inBundle = (frame.Side * (offset.x + ripple) + frame.Out * offset.y) * Scale();
     const Vec3 atRoot = Self().ToWorld(lock.Root) - m_frames.front().Position;
     const Vec3 fromHead = frame.Position + glm::mix(atRoot, inBundle, joined) - Self().Position();
     const Vec3 center = Self().Position() + Normalized(fromHead) * std::max(glm::length(fromHead), Scalp * Scale());

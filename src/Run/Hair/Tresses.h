@@ -7,8 +7,8 @@ namespace Engine {
 class SpringBone;
 }
 
-/// Draws long hair as a bundle of locks that follow a spring chain. When the chain gets longer, a swell runs down the
-/// hair and the tips slide out; when it is cut, the tips are there at once.
+/// Draws long hair as a bundle of locks that follow a spring chain, and ripple in the wind of her run. When the chain
+/// gets longer, a swell runs down the hair and the tips slide out; when it is cut, the tips are there at once.
 class Tresses : public Engine::MeshRenderer {
 public:
     struct Lock {
@@ -53,6 +53,8 @@ private:
     void OnEnable() override;
     void OnLateUpdate() override;
 
+    void FeelWind(float seconds);
+    void Grow(float seconds);
     float Scale() const;
     void LayFrames();
     Frame FrameAt(float share) const;
@@ -61,6 +63,9 @@ private:
 
     float m_length = 0;  // as shown, in this object's units
     float m_swellAt = 0;
+    float m_wind = 0;  // from 0 at rest to 1 at a run
+    float m_ripplePhase = 0;
+    Vec3 m_lastPosition;
     std::vector<Frame> m_frames;
     std::vector<Ring> m_rings;
     Engine::Mesh m_mesh;
