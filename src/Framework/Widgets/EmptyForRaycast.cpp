@@ -1,0 +1,7 @@
+#include "Framework/Widgets/EmptyForRaycast.h"
+
+namespace ZorvikFramework {
+
+REGISTER_COMPONENT(EmptyForRaycast);
+
+}  // namespace ZorvikFramework

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "Engine/Ui/ScrollRect.h"
+#include "Engine/Ui/Text.h"
+#include "Framework/Framework.h"
+
+#include <optional>
+#include <vector>
+
+namespace ZorvikFramework {
+
+/// A list of items of any size that a few views take turns to show, on the scroll rect of its object. Pulling it past
+/// an end and letting go asks for more. It runs the way its scroll rect does, vertically if that allows.
+class InfiniteScroll : public Engine::UiComponent, public Engine::DropHandler {
+public:
+    enum class Direction { Top, Bottom, Left, Right };
+
+    /// One end of the list.
+    struct End {
+        int Padding = 10;
+        bool IsPull = true;  // it reports pulls
+        Ref<Engine::Text> Label;
+        std::string PullLabel = "Pull to refresh";
+        std::string ReleaseLabel = "Release to load";
+
+        static void Describe(Engine::Fields<End>& fields);
+    };
+
+    Ref<Object> ViewTemplate;
+    End Start;   // the top or the left
+    End Finish;  // the bottom or the right
+    int ItemSpacing = 2;
+    int extendCount = 4;     // views beyond those that fill the frame
+    float LabelOffset = 85;  // a pull this long shows the label
+    float PullValue = 1.5f;  // and one this many times longer counts
+
+    /// An item's height, or its width in a sideways list.
+    std::function<int(int index)> OnSize;
+    Signal<int, Object&> OnFill;
+    Signal<Direction> OnPull;
+    Signal<float> OnScroll;  // with the normalised position
+
+    static void Describe(Engine::Fields<InfiniteScroll>& fields);
+
+    void InitData(int count);
+    /// The list has grown to `count` by `newCount` items at one end. What is in view stays where it is.
+    void ApplyDataTo(int count, int newCount, Direction direction);
+    /// Gives one item another size.
+    void MoveDataTo(int index, int size);
+    /// The owner has removed that item.
+    void Recycle(int index);
+    void RecycleAll();
+    /// Fills the views again.
+    void UpdateVisible();
+    /// Makes the views anew.
+    void RefreshViews();
+
+    // A move is ignored within half a second of the one before.
+    void MoveToSide(Direction direction);
+    void MoveToTarget(float normalizedPosition);
+
+    int Count() const { return static_cast<int>(m_sizes.size()); }
+    const std::vector<Ref<Object>>& Views() const { return m_views; }
+
+    void OnDrop(const Engine::PointerEvent&) override;
+
+private:
+    void OnCreate() override;
+    void OnPhysicsStep() override;
+
+    Engine::ScrollRect& Scroll() const { return Self().Require<Engine::ScrollRect>(); }
+    /// 0 for x, 1 for y.
+    int Axis() const { return Scroll().Vertical ? 1 : 0; }
+    /// How far the content has moved into the list.
+    float Offset() const;
+    void SetOffset(float offset);
+    int TopIndex() const;
+
+    void Measure(int count);
+    void LayOut();
+    void CreateViews();
+    void Place(Object& view, int index) const;
+    void OnScrolled();
+    bool ShowPull(const End& end, float distance) const;
+    bool MayMove();
+    Engine::Routine Glide(float target, float seconds, float runOnSpeed);
+
+    std::vector<int> m_sizes;
+    std::vector<int> m_positions;
+    std::vector<Ref<Object>> m_views;
+    int m_topIndex = -1;
+    std::optional<Direction> m_armedPull;
+    std::optional<double> m_lastMoveAt;
+};
+
+}  // namespace ZorvikFramework
