@@ -2,6 +2,11 @@
 
 #include "content/ContentBuild.h"
 
+#include "Engine/Scene/Template.h"
+#include "Engine/Text/Fonts.h"
+#include "Engine/Text/Unicode.h"
+#include "Framework/Core/UILocalization.h"
+
 #include <set>
 
 namespace Content {
@@ -83,7 +88,43 @@ void PlanTexts(Build& build) {
                [&build, files](Output& output) { output.Write("Tables/Languages.txt", LanguagesTable(build, files)); });
 }
 
-const Step kStep{"Texts", Stage::Make, PlanTexts};
+void CheckGlyphs(const Data& source) {
+    for (const auto& [key, texts] : source.Entries()) {
+        for (const auto& [code, text] : texts.Entries()) {
+            const int faults = Engine::Log::FaultCount();
+            Engine::Fonts::Shape(Engine::Unicode::Decode(Engine::ReplaceAll(text.Text(), "\n", " ")),
+                                 Engine::Font::Body, false);
+            if (Engine::Log::FaultCount() > faults)
+                text.Fail("'{}' in {}: {}", key, code, Engine::Log::Recent().back().Text);
+        }
+    }
+}
+
+void CheckKeysOf(const std::string& path) {
+    if (Data::Load(path).Has("params"))
+        return;
+    for (const auto& text : Engine::LoadTemplate(path).GetAllBelow<UILocalization>(Engine::Search::All)) {
+        if (!text->Key.empty() && !LanguagesManager::Instance().Has(text->Key))
+            throw Engine::Failure("{}.yaml: there is no text for the key '{}' of {}", path, text->Key,
+                                  text->Self().Path());
+    }
+}
+
+void PlanTextChecks(Build& build) {
+    for (const Path& file : build.Sources("texts", ".yaml"))
+        build.Make(file.stem(), {file}, [&build, file](Output&) { CheckGlyphs(build.ReadYaml(file)); });
+
+    build.Make("Keys in templates", build.Sources("", ".yaml"), [&build](Output&) {
+        LanguagesManager::Instance().Initialize("Languages", LanguagesManager::defaultLanguage);
+        for (const Path& file : build.Sources("templates", ".yaml"))
+            CheckKeysOf(build.NameBelow("templates", file));
+        for (const Path& file : build.Sources("scenes", ".yaml"))
+            CheckKeysOf("Scenes/" + build.NameBelow("scenes", file));
+    });
+}
+
+const Step kTexts{"Texts", Stage::Make, PlanTexts};
+const Step kChecks{"Texts", Stage::Check, PlanTextChecks};
 
 }  // namespace
 }  // namespace Content
