@@ -4,4 +4,10 @@
 #include "Framework/Windows/Window.h"
 
 /// The store of looks.
-class StoreWnd : public Window<StoreWnd> {};
+class StoreWnd : public Window<StoreWnd> {
+public:
+    EStoreType eStoreType = EStoreType::Skin;  // the current tab
+
+    /// Reports an attempt to unlock a look: 1 for a success, 0 for a failure.
+    static void TrackShopUnlockClick(int status);
+};

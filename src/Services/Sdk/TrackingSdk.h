@@ -6,8 +6,9 @@
 class TrackingSdk {
 public:
     static void Enable(bool enabled);
-    static void SetAppId(std::string appId);
-    static void CalibrateTime(std::string timeServer);
+    // A file on this machine needs neither an account nor a better clock.
+    static void SetAppId(std::string_view /*appId*/) {}
+    static void CalibrateTime(std::string_view /*timeServer*/) {}
     /// The ids are drawn once and kept in the data folder.
     static std::string DeviceId();
     static std::string DistinctId();

@@ -20,13 +20,15 @@ testing::AssertionResult Shows(const Bitmap& picture, Vec2 fromBottomLeft, uint3
     const Vec3 seen(pixel[0], pixel[1], pixel[2]);
     if (glm::distance(seen, Vec3(Color::FromRgb(rgb).ToVec4()) * 255.0f) < 12)
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << fmt::format("{:02x}{:02x}{:02x}, not {:06x}", pixel[0], pixel[1], pixel[2], rgb);
+    return testing::AssertionFailure() << fmt::format("{:02x}{:02x}{:02x}, not {:06x}", pixel[0], pixel[1], pixel[2],
+                                                      rgb);
 }
 
 class Drawing : public EngineTest {
 protected:
     static MeshRenderer& Card(std::string_view material, Vec3 position = {}) {
-        const Ref<Object> card = Spawn(fmt::format("MeshRenderer: {{Model: {{quad: 2}}, Material: {{look: Unlit, {}}}}}", material));
+        const Ref<Object> card =
+            Spawn(fmt::format("MeshRenderer: {{Model: {{quad: 2}}, Material: {{look: Unlit, {}}}}}", material));
         card->SetPosition(position);
         return card->Require<MeshRenderer>();
     }
@@ -94,12 +96,18 @@ TEST_F(Drawing, OnlyFrontsOnTheCamerasLayersAreDrawn) {
 }
 
 TEST_F(Drawing, FogThickensWithDistanceAndSavesWhatItHides) {
-    RenderSettings::Current() = {.Fog = true, .FogColor = Color::FromRgb(0xff0000), .FogStart = 5, .FogEnd = 15,
-                                 .Sky = Material::FromData(Data::Parse("{_SunColor: ffffff/0, _TopColor: ff0000, _MiddleColor: ff0000, _BottomColor: ff0000}", "sky"))};
+    RenderSettings::Current() = {
+        .Fog = true,
+        .FogColor = Color::FromRgb(0xff0000),
+        .FogStart = 5,
+        .FogEnd = 15,
+        .Sky = Material::FromData(Data::Parse(
+            "{_SunColor: ffffff/0, _TopColor: ff0000, _MiddleColor: ff0000, _BottomColor: ff0000}", "sky"))};
     Card("_Color: 0000ff");
     EXPECT_TRUE(FrameShows({}, 0x800080));
 
-    const Mesh& row = *Spawn("MeshRenderer: {Model: {repeat: 400, box: 0.5, position: [0, -1, $$i]}}")->Require<MeshRenderer>().Model;
+    const Mesh& row =
+        *Spawn("MeshRenderer: {Model: {repeat: 400, box: 0.5, position: [0, -1, $$i]}}")->Require<MeshRenderer>().Model;
     App.Draw();
     EXPECT_GT(Renderer::TrianglesDrawn(), 60);
     EXPECT_LT(Renderer::TrianglesDrawn(), row.TriangleCount() / 10);
@@ -115,7 +123,9 @@ TEST_F(Drawing, TheBendCarriesTheDistanceAside) {
 
 TEST_F(Drawing, ACameraFillsATextureThatAnotherShows) {
     Card("_Color: ff0000", {100, 1, 0});
-    Camera& closeUp = Spawn("{position: [100, 0, -1.5], Camera: {Target: {Size: 64}, Clear: Color, Background: 00ff00}}")->Require<Camera>();
+    Camera& closeUp =
+        Spawn("{position: [100, 0, -1.5], Camera: {Target: {Size: 64}, Clear: Color, Background: 00ff00}}")
+            ->Require<Camera>();
     Card("").SharedMaterial()->SetTexture("_MainTex", closeUp.Target);
 
     EXPECT_TRUE(FrameShows({0, 0.5f, 0}, 0xff0000));
@@ -163,7 +173,8 @@ TEST_F(Drawing, ScreenPointsAndRaysLeadBackToTheWorld) {
 }
 
 TEST_F(Drawing, ASnapshotFitsItsSubjectOnAClearGroundAndSurvivesAFile) {
-    Object& subject = ParseTemplate("MeshRenderer: {Model: {cone: [2, 8], position: [50, 0, 0], color: ff0000}, Material: {look: Unlit}}");
+    Object& subject = ParseTemplate(
+        "MeshRenderer: {Model: {cone: [2, 8], position: [50, 0, 0], color: ff0000}, Material: {look: Unlit}}");
     const TempFolder folder;
     App.RequireGraphics();
 
@@ -183,7 +194,8 @@ TEST_F(Drawing, ParticlesPlayWithTheirChildrenAndLiveOnAfterAStop) {
     const Ref<Object> effect = Spawn(R"(
 ParticleSystem: {PlayOnEnable: false, Burst: 5, Duration: 0.1, Speed: 0, Size: 1, Form: Disc, StartColor: 00ff00, WorldSpace: true}
 children: [{name: Smoke, position: [50, 0, 0], ParticleSystem: {PlayOnEnable: false, Loop: true, Rate: 20}}])");
-    ParticleSystem &burst = effect->Require<ParticleSystem>(), &smoke = effect->Require("Smoke").Require<ParticleSystem>();
+    ParticleSystem &burst = effect->Require<ParticleSystem>(),
+                   &smoke = effect->Require("Smoke").Require<ParticleSystem>();
     Step();
     EXPECT_FALSE(burst.IsPlaying());
 

@@ -1,0 +1,3 @@
+#pragma once
+
+enum class AdFormat { Rewarded, Interstitial, AppOpen, Banner };

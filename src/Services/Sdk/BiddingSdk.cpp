@@ -1,0 +1,11 @@
+#include "Services/Sdk/BiddingSdk.h"
+
+#include "Engine/Core/Jobs.h"
+#include "Engine/Host/Deployment.h"
+
+void BiddingSdk::Request(int width, int height, std::string_view slot, Callback<const Bid&> done) {
+    Bid bid{false, "no bid"};
+    if (s_isInitialized && !slot.empty() && Engine::Deployment::Flag("HouseAdFill"))
+        bid = {true, fmt::format("{}x{} for {} USD", width, height, Engine::Deployment::Number("HouseAdRevenue"))};
+    Engine::Jobs::Post(Owner::App(), [done, bid] { done(bid); });
+}

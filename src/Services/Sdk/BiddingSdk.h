@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Framework/Framework.h"
+
+/// The header-bidding SDK. The house is the only bidder, and it bids the revenue that it pays.
+class BiddingSdk {
+public:
+    /// What the mediation SDK calls an attached response, and an attached error.
+    static constexpr const char* kResponseKey = "bid_response";
+    static constexpr const char* kErrorKey = "bid_error";
+
+    struct Bid {
+        bool Succeeded = false;
+        std::string Text;  // the response, or the error
+    };
+
+    static void Initialize(std::string_view appId) { s_isInitialized = !appId.empty(); }
+    /// Asks for a banner or a video of that size; the answer comes on the next frame.
+    static void Request(int width, int height, std::string_view slot, Callback<const Bid&> done);
+
+private:
+    static inline bool s_isInitialized = false;
+};
