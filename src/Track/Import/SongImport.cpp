@@ -36,10 +36,7 @@ void SongImport::onSongExportFinish(const std::string& filePath) {
         return;
     const auto window = GlobalFunc::OpenWnd<DIYSongCofirmWnd>();
     window->SetChestData(filePath);
-    window->continueEvent = {this, [filePath] {
-                                 GlobalFunc::StartDIY(filePath);
-                                 DIYSongCofirmWnd::Instance()->continueEvent = nullptr;
-                             }};
+    window->continueEvent = {this, [filePath] { GlobalFunc::StartDIY(filePath); }};
 }
 
 void SongImport::OnCreate() {
