@@ -1,0 +1,41 @@
+#include "Framework/App/GlobalFunc.h"
+#include "Data/DataManager.h"
+#include "Data/SongDataManager.h"
+#include "Engine/Host/Deployment.h"
+#include "Engine/Host/Device.h"
+#include "Support/EngineTest.h"
+
+namespace {
+
+using GlobalHelpers = EngineTest;
+
+TEST_F(GlobalHelpers, AnImportedSongsIdIsAHashOfItsUtf16Name) {
+    EXPECT_EQ(GlobalFunc::GetDIYSongId(""), -371857150);
+    EXPECT_EQ(GlobalFunc::GetDIYSongId("abc"), -1099313834);
+    EXPECT_EQ(GlobalFunc::GetDIYSongId("长发 🎵 mix"), -2039043935);
+}
+
+TEST_F(GlobalHelpers, TheNextSongIsAnUnlockedLaterOneOrElseTheFirst) {
+    const std::vector<SongData*> songs = SongDataManager::Instance().GetSongsBySortId();
+    for (SongData* song : songs)
+        song->SetIsUnLock(true);
+
+    EXPECT_GT(GlobalFunc::GetNextSong(*songs.front())->CompareTo(*songs.front()), 0);
+    SongData afterAll;
+    afterAll.SortId = 1'000'000;
+    EXPECT_EQ(GlobalFunc::GetNextSong(afterAll), SongDataManager::Instance().GetAllItem().front());
+}
+
+TEST_F(GlobalHelpers, OnlyPagesWithAnAddressOpen) {
+    std::vector<std::string> opened;
+    Engine::Device::PageOpener = [&](const std::string& url) { opened.push_back(url); };
+    Engine::Deployment::Override("StoreBase", "https://store.example");
+
+    GlobalFunc::Privacy();
+    GlobalFunc::RateUs();
+
+    EXPECT_EQ(opened, std::vector<std::string>{"https://store.example/store/apps/details?id=org.longlocks.game"});
+    EXPECT_TRUE(DataManager::RateUsIsAlready);
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#include "Driver/Game.h"
+#include "Engine/Audio/Audio.h"
+#include "Engine/Scene/Scene.h"
+
+namespace {
+
+TEST(StartUp, GoesThroughItsWindowToTheGameAndIsSilentInTheBackground) {
+    Game game({.InProcess = true});
+    EXPECT_EQ(game.Windows(), std::vector<std::string>{"StartUpWnd"});
+
+    game.Until("UIRoot/UIResourceBar", 2);
+    EXPECT_EQ(Engine::Scene::Name(), "Game");
+
+    game.Do("background");
+    EXPECT_EQ(Engine::Audio::ListenerVolume(), 0);
+    game.Do("foreground");
+    EXPECT_EQ(Engine::Audio::ListenerVolume(), 1);
+}
+
+TEST(StartUp, ClearsTheDailyCountersOnALaterDayOnly) {
+    const int today = Game().Stored<int>("GameDayofYear");
+    const struct {
+        int LastDay;
+        bool Clears;
+    } launches[] = {{0, false}, {today, false}, {today - 1, true}, {today - 1000, true}};
+
+    for (const auto& launch : launches) {
+        Game game({{"GameDayofYear", launch.LastDay}, {"DayAdvCount", 7}});
+        EXPECT_EQ(game.Stored<int>("DayAdvCount"), launch.Clears ? 0 : 7) << launch.LastDay;
+        EXPECT_EQ(game.Stored<int>("IsOldUserNextDay"), launch.Clears);
+        EXPECT_EQ(game.Stored<int>("GameDayofYear"), today);
+    }
+}
+
+}  // namespace

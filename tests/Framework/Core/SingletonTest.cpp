@@ -1,0 +1,47 @@
+#include "Framework/Core/GameLog.h"
+#include "Framework/Core/MonoSingleton.h"
+#include "Support/EngineTest.h"
+
+namespace {
+
+struct Keeper : MonoSingleton<Keeper> {
+    static inline int Inits = 0;
+    void Init() override { ++Inits; }
+};
+
+using Singletons = EngineTest;
+using LevelledLog = EngineTest;
+
+TEST_F(Singletons, ADestroyedDuplicateLeavesTheFirstRegistered) {
+    const Ref<Keeper> first = Object::Create("First")->Add<Keeper>();
+    const Ref<Object> other = Object::Create("Second");
+    const Ref<Keeper> second = other->Add<Keeper>();
+    Step();
+
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(other);
+    EXPECT_EQ(&Keeper::Instance(), first.Get());
+}
+
+TEST_F(Singletons, AReplacementIsNotInitialisedAgain) {
+    const Ref<Keeper> first = Keeper::Instance();
+    first->Self().Destroy();
+    Step();
+
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(Keeper::Instance().Self().Name().ends_with("Keeper(Singleton) "));
+    EXPECT_EQ(Keeper::Inits, 1);
+}
+
+TEST_F(LevelledLog, WritesFromItsLevelUpAndLeavesBracesInPlainTexts) {
+    GameLog::DebugLevel = EDebugLevel::Warn;
+    GameLog::Warn("{1} after {0}", "one", 2);
+    GameLog::Info("dropped");
+    GameLog::Error(std::string("{0}"));
+
+    const auto lines = Engine::Log::Recent();
+    EXPECT_EQ(lines[lines.size() - 2].Text, "[WARN]--2 after one");
+    EXPECT_EQ(lines.back().Text, "[ERROR]--{0}");
+}
+
+}  // namespace
