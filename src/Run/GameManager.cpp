@@ -24,6 +24,7 @@
 #include "Screens/Run/PauseWnd.h"
 #include "Screens/Run/PrepareWnd.h"
 #include "Screens/Run/SettlementWnd.h"
+#include "Services/Ads/BeforeAdiWnd.h"
 #include "Track/Items/MoveStageController.h"
 #include "Track/SpawnItem.h"
 
@@ -202,6 +203,8 @@ void GameManager::GameContinue() {
 
 void GameManager::OnAppPause(bool paused) {
     if (!paused) {
+        if (BeforeAdiWnd::Exist() && BeforeAdiWnd::Instance()->Visible())
+            BeforeAdiWnd::Instance()->CheckPlayAdiAndHide();
         return;
     }
     if (!PlayerController::Instance)

@@ -118,6 +118,7 @@ void PlayerController::Celebrate(float secondsToConfetti, float secondsToResults
     LockRigibodyY();
     PlayerAnimator->SetBool("Run", false);
     PlayerAniTrigger("FinishDance");
+    CMCameraManager::Instance->SetRoadCameraDistrance(true, CMCameraManager::kNearestDistance);
 
     Timer::After(this, secondsToConfetti, [] {
         CMCameraManager::Instance->PlayCaiDai();
