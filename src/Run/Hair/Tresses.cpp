@@ -15,6 +15,7 @@ constexpr float kRingsPerUnit = 7;
 constexpr float kRingsPerWinding = 6;
 constexpr float kRootLength = 0.4f;  // over which a lock leaves its root and joins the bundle
 constexpr float kRootTaper = 0.12f;
+constexpr float kFlareLength = 0.85f;
 constexpr float kTipLength = 0.32f;
 constexpr float kColorPeriod = 2.5f;  // units of hair to one repeat of a texture
 constexpr float kLevelling = 0.15f;   // how quickly, link by link, the bundle rolls back to lying flat
@@ -28,6 +29,7 @@ constexpr float kLeap = 3;
 constexpr float kRipplePeriod = 0.46f;  // one to each pair of steps
 constexpr float kRippleLength = 3.2f;
 constexpr float kRippleReach = 0.085f;
+constexpr float kSweepLength = 4;
 constexpr float kGathering = 0.2f;  // the wind narrows it by this share, which lets her body show
 
 constexpr float kGrowthLag = 0.4f;  // seconds
@@ -59,7 +61,8 @@ void Tresses::Describe(Engine::Fields<Tresses>& fields) {
         .Add("Locks", &Tresses::Locks)
         .Add("Scalp", &Tresses::Scalp)
         .Add("WeaveLength", &Tresses::WeaveLength)
-        .Add("Flare", &Tresses::Flare);
+        .Add("Flare", &Tresses::Flare)
+        .Add("Sweep", &Tresses::Sweep);
 }
 
 void Tresses::OnEnable() {
@@ -134,24 +137,34 @@ Tresses::Frame Tresses::FrameAt(float share) const {
     return {glm::mix(from.Position, to.Position, t), glm::mix(from.Side, to.Side, t), glm::mix(from.Out, to.Out, t)};
 }
 
+float Tresses::FullnessAt(float distance) const {
+    const float swell = kSwellHeight * (1 - glm::smoothstep(0.0f, kSwellLength, std::abs(distance - m_swellAt)));
+    const float lushness = kLushness * glm::smoothstep(1.0f, kLushLength, distance);
+    return 1 + swell + lushness - kGathering * m_wind * glm::smoothstep(0.0f, kRootLength, distance);
+}
+
+float Tresses::BlownAsideAt(float distance) const {
+    const float ripple = kRippleReach * std::sin((distance / kRippleLength - m_ripplePhase) * 2 * Engine::kPi);
+    const float sweep = Sweep * (1 - glm::smoothstep(1.0f, kSweepLength, distance));
+    return (ripple + sweep) * m_wind * Rounded(distance);
+}
+
 Tresses::Ring Tresses::RingAt(const Lock& lock, float distance, float length) const {
     const Frame frame = FrameAt(distance / Chain->Length());
-    const float joined = glm::smoothstep(0.0f, kRootLength, distance);
-    const float hanging = 1 - std::abs(frame.Out.y);
-    const float swell = 1 + kSwellHeight * (1 - glm::smoothstep(0.0f, kSwellLength, std::abs(distance - m_swellAt)));
-    const float body = 1 + kLushness * glm::smoothstep(1.0f, kLushLength, distance) - kGathering * m_wind * joined;
-    const float fullness = swell * body * (1 + Flare * hanging * hanging * joined);
+    const float hanging = (1 - std::abs(frame.Out.y)) * (1 - m_wind);
+    const float flare = 1 + Flare * hanging * glm::smoothstep(0.0f, kFlareLength, distance);
+    const Vec2 size = Vec2(flare, 1) * FullnessAt(distance);
 
     const float winding = distance / WeaveLength * 2 * Engine::kPi + glm::radians(lock.Phase);
-    const Vec2 offset = (lock.Offset + lock.Weave * Vec2(std::sin(winding), std::sin(2 * winding))) * fullness;
-    const float ripple = std::sin((distance / kRippleLength - m_ripplePhase) * 2 * Engine::kPi) * kRippleReach *
-                         m_wind * std::min(distance, 1.0f);
-    const Vec3 inBundle = (frame.Side * (offset.x + ripple) + frame.Out * offset.y) * Scale();
+    const Vec2 offset = (lock.Offset + lock.Weave * Vec2(std::sin(winding), std::sin(2 * winding))) * size;
+    const Vec3 inBundle = (frame.Side * (offset.x + BlownAsideAt(distance)) + frame.Out * offset.y) * Scale();
     const Vec3 atRoot = Self().ToWorld(lock.Root) - m_frames.front().Position;
-    const Vec3 fromHead = frame.Position + glm::mix(atRoot, inBundle, joined) - Self().Position();
+    const Vec3 fromHead =
+        frame.Position + glm::mix(atRoot, inBundle, glm::smoothstep(0.0f, kRootLength, distance)) - Self().Position();
     const Vec3 center = Self().Position() + Normalized(fromHead) * std::max(glm::length(fromHead), Scalp * Scale());
-    const float thickness = Rounded(distance / kRootTaper) * Rounded((length - distance) / kTipLength);
-    return {center, frame.Side, lock.Radius * fullness * thickness * Scale(), distance};
+
+    const float taper = Rounded(distance / kRootTaper) * Rounded((length - distance) / kTipLength);
+    return {center, frame.Side, size * Vec2(1, lock.Flatness) * (lock.Radius * taper * Scale()), distance};
 }
 
 void Tresses::AddLock(const Lock& lock) {
@@ -175,7 +188,7 @@ void Tresses::AddLock(const Lock& lock) {
             const float x = std::cos(around * 2 * Engine::kPi);
             const float y = std::sin(around * 2 * Engine::kPi);
             const std::uint32_t here = m_mesh.Vertices.size();
-            m_mesh.Vertices.push_back({ring.Center + (side * x + across * (y * lock.Flatness)) * ring.Radius,
+            m_mesh.Vertices.push_back({ring.Center + side * (x * ring.Radii.x) + across * (y * ring.Radii.y),
                                        side * (x * lock.Flatness) + across * y,
                                        {around, ring.Distance / kColorPeriod},
                                        lock.Tint});

@@ -29,6 +29,7 @@ public:
     float Scalp = 0;        // the radius of a ball around this object, over which the locks lie
     float WeaveLength = 1;  // of one winding
     float Flare = 0;        // how much wider it is where it hangs straight down
+    float Sweep = 0;        // how far the wind blows it to her right, so that she is not hidden behind it
 
     static void Describe(Engine::Fields<Tresses>& fields);
 
@@ -46,7 +47,7 @@ private:
     struct Ring {
         Vec3 Center;
         Vec3 Side;
-        float Radius = 0;
+        Vec2 Radii;
         float Distance = 0;  // from the root
     };
 
@@ -58,6 +59,8 @@ private:
     float Scale() const;
     void LayFrames();
     Frame FrameAt(float share) const;
+    float FullnessAt(float distance) const;
+    float BlownAsideAt(float distance) const;
     Ring RingAt(const Lock& lock, float distance, float length) const;
     void AddLock(const Lock& lock);
 
