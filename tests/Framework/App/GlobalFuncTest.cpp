@@ -1,8 +1,10 @@
 #include "Framework/App/GlobalFunc.h"
 #include "Data/DataManager.h"
 #include "Data/SongDataManager.h"
+#include "Driver/Game.h"
 #include "Engine/Host/Deployment.h"
 #include "Engine/Host/Device.h"
+#include "Framework/Core/UILocalization.h"
 #include "Support/EngineTest.h"
 
 namespace {
@@ -36,6 +38,17 @@ TEST_F(GlobalHelpers, OnlyPagesWithAnAddressOpen) {
 
     EXPECT_EQ(opened, std::vector<std::string>{"https://store.example/store/apps/details?id=org.longlocks.game"});
     EXPECT_TRUE(DataManager::RateUsIsAlready);
+}
+
+TEST(SongImporting, AFileThatIsNoAudioEndsInAToastWithNothingLeftWaiting) {
+    Game game({.InProcess = true});
+    const TempFolder music;
+    game.Until("PrepareWnd").Open("AdWatingWnd");
+
+    GlobalFunc::StartDIY(music.Write("song.mp3", "not a song"));
+
+    EXPECT_EQ(game.Wait(0.5f).Text("HintBoxWnd/Content"), UILocalization::Name("unable_to_find_mp3_file"));
+    EXPECT_FALSE(game.IsVisible("AdWatingWnd"));
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "Driver/Game.h"
 #include "Engine/Audio/Audio.h"
+#include "Engine/Core/Files.h"
+#include "Engine/Core/Package.h"
 #include "Engine/Scene/Scene.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -15,6 +19,20 @@ TEST(StartUp, GoesThroughItsWindowToTheGameAndIsSilentInTheBackground) {
     EXPECT_EQ(Engine::Audio::ListenerVolume(), 0);
     game.Do("foreground");
     EXPECT_EQ(Engine::Audio::ListenerVolume(), 1);
+}
+
+TEST(StartUp, GoesOnWithoutATableThatCannotBePreloaded) {
+    const TempFolder package;
+    std::filesystem::copy(Engine::Package::Folder(), package.Path(), std::filesystem::copy_options::recursive);
+    package.Write("LocalData/Tables.json", R"(["config", "NoSuchTable"])");
+    Engine::Package::Mount(package.Path());
+
+    Game game({.InProcess = true});
+    game.Until("UIRoot/UIResourceBar", 2);
+
+    EXPECT_EQ(Engine::Scene::Name(), "Game");
+    EXPECT_THAT(Engine::Files::Read(game.DataFolder() / "log.txt").value(),
+                testing::HasSubstr("could not be preloaded"));
 }
 
 TEST(StartUp, ClearsTheDailyCountersOnALaterDayOnly) {
