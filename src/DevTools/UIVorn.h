@@ -2,5 +2,9 @@
 
 #include "Framework/Windows/UIItem.h"
 
-/// The overlay that leads to the developer console.
-class UIVorn : public UIItem {};
+/// Steps through the languages, over whatever screen is open.
+class UIVorn : public UIItem {
+private:
+    void Initialize() override;
+    void Step(int by);
+};

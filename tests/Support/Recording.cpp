@@ -1,6 +1,7 @@
 #include "Support/Recording.h"
 
 #include "Support/Process.h"
+#include "Support/TempFolder.h"
 
 #include <sndfile.hh>
 
@@ -13,7 +14,8 @@ namespace Recording {
 std::filesystem::path Write(const std::filesystem::path& file, double seconds, int rate,
                             const std::function<double(double)>& sound, const std::vector<std::string>& mp3Options) {
     if (file.extension() == ".mp3") {
-        std::vector<std::string> command{"lame", "--quiet", Write(file.string() + ".wav", seconds, rate, sound), file};
+        const TempFolder scratch;
+        std::vector<std::string> command{"lame", "--quiet", Write(scratch / "plain.wav", seconds, rate, sound), file};
         command.insert(command.begin() + 1, mp3Options.begin(), mp3Options.end());
         if (const Process::Result result = Process::Run(command); result.Status != 0)
             throw std::runtime_error("lame failed: " + result.Output);
@@ -41,7 +43,8 @@ std::function<double(double)> Tone(double hertz) {
 std::function<double(double)> Plucks(double period, double level) {
     return [=](double time) {
         const double age = std::fmod(time, period);
-        const double phase = 2 * std::numbers::pi * 220 * std::exp2(static_cast<int>(time / period) * 7 % 12 / 12.0) * age;
+        const double phase =
+            2 * std::numbers::pi * 220 * std::exp2(static_cast<int>(time / period) * 7 % 12 / 12.0) * age;
         return level * std::exp(-12 * age) * (std::sin(phase) + 0.5 * std::sin(2 * phase) + 0.3 * std::sin(5 * phase));
     };
 }

@@ -12,9 +12,11 @@ class TreeBuilder final : private Links {
 public:
     Object& Build(const Data& file, std::string_view fallbackName) {
         const Blueprint blueprint = Blueprint::Of(file);
-        Object& root = World::Instance().TemplateAnchor().AddDormantChild(std::string(fallbackName));
+        Object& root = World::Instance().TemplateAnchor().AddDormantChild({});
         try {
             Shape(root, blueprint);
+            if (!file.Has("name"))
+                root.SetName(std::string(fallbackName));
             for (const auto& [component, fields] : m_unread) {
                 m_holder = &component->Self();
                 component->Type().Read(fields, *component, *this);

@@ -15,9 +15,12 @@ public:
     };
 
     static void Initialize(std::string_view appId) { s_isInitialized = !appId.empty(); }
+    /// From now on bids are marked as tests, and offer nothing.
+    static void EnableTesting() { s_isTesting = true; }
     /// Asks for a banner or a video of that size; the answer comes on the next frame.
     static void Request(int width, int height, std::string_view slot, Callback<const Bid&> done);
 
 private:
     static inline bool s_isInitialized = false;
+    static inline bool s_isTesting = false;
 };
