@@ -5,6 +5,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Framework/App/GlobalFunc.h"
 #include "Framework/Core/GameLog.h"
+#include "Home/StoryWnd.h"
 #include "Screens/Menu/DIYSongCofirmWnd.h"
 #include "Screens/Menu/SongListWnd.h"
 #include "Screens/Run/PrepareWnd.h"
@@ -45,6 +46,6 @@ void SongImport::OnCreate() {
 
 /// A file can be dropped at any time, but a song is picked only between runs, and one at a time.
 void SongImport::OnFileDropped(const std::filesystem::path& file) {
-    if ((PrepareWnd::Exist() || SongListWnd::Exist()) && !DIYSongCofirmWnd::Exist())
+    if ((PrepareWnd::Exist() || SongListWnd::Exist()) && !StoryWnd::Exist() && !DIYSongCofirmWnd::Exist())
         onSongExportFinish(IsAudio(file) ? file.string() : kNotAudio);
 }

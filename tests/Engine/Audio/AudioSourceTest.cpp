@@ -1,5 +1,6 @@
 #include "Engine/Audio/AudioSource.h"
 
+#include "Engine/Audio/Mixer.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Scene/Object.h"
 #include "Support/EngineTest.h"
@@ -69,4 +70,21 @@ TEST_F(AudioSourceTest, TheSpectrumPeaksAtTheTone) {
     ASSERT_EQ(spectrum.size(), 64u);
     EXPECT_NEAR(spectrum[1000 * 64 / 8000], 0.5, 0.05);
     EXPECT_LT(spectrum[30], 0.01);
+}
+
+TEST_F(AudioSourceTest, AOneShotSoundsUntilItsSourceIsDeactivated) {
+    const auto peak = [] {
+        std::vector<Vec2> output(100);
+        Mixer::Main().Mix(output);
+        return std::ranges::max(output, {}, [](Vec2 sample) { return sample.x; }).x;
+    };
+    Source->Volume = 0.5f;
+    Source->PlayOneShot(Source->Clip());
+    Wait(0.5f);
+    EXPECT_NEAR(peak(), 0.25, 0.02);
+    EXPECT_FALSE(Source->IsPlaying());
+
+    Source->Self().SetActive(false);
+    Step();
+    EXPECT_EQ(peak(), 0);
 }
