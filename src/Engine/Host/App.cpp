@@ -112,8 +112,7 @@ void App::Run() {
 
         Step(clock.Tick(SystemSeconds(), Audio::DeviceSeconds()));
         Draw();
-        Renderer::Present();
-        m_display->Swap();
+        Present();
 
         const auto period = std::chrono::duration_cast<Clock::duration>(Duration(1.0 / Time::TargetFrameRate()));
         nextFrame = std::max(nextFrame + period, Clock::now());
@@ -181,6 +180,12 @@ void App::RequireGraphics() {
 void App::Draw() {
     RequireGraphics();
     Guard(Renderer::DrawFrame);
+}
+
+void App::Present() {
+    Renderer::Present();
+    if (m_display)
+        m_display->Swap();
 }
 
 void App::SetInBackground(bool inBackground) {

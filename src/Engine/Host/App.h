@@ -42,6 +42,8 @@ public:
     /// Draws the frame. A headless app gets its off-screen GL context here, or from `RequireGraphics`.
     void Draw();
     void RequireGraphics();
+    /// Puts the drawn frame in the window.
+    void Present();
 
     /// Minimises or restores.
     void SetInBackground(bool inBackground);

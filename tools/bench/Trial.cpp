@@ -1,0 +1,169 @@
+#include "bench/Trial.h"
+
+#include "Data/SongDataManager.h"
+#include "Engine/Core/Files.h"
+#include "Engine/Render/Renderer.h"
+#include "Run/GameManager.h"
+#include "Run/Hair/Character.h"
+#include "Run/PlayerController.h"
+#include "playtest/Session.h"
+#include "playtest/UiPath.h"
+
+#include <GLES3/gl3.h>
+#include <sys/resource.h>
+
+#include <thread>
+
+using Engine::Json;
+using Playtest::Session;
+
+namespace {
+
+constexpr int kBusiestSong = 110;
+constexpr int kFullHair = 100;  // segments
+
+/// In milliseconds, one for each frame of a run.
+struct Samples {
+    std::vector<double> Logic;
+    std::vector<double> Whole;
+    std::vector<double> Triangles;
+};
+
+double Percentile(std::vector<double> samples, double fraction) {
+    std::ranges::sort(samples);
+    return samples.at(static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1)));
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+void Do(Session& session, std::string_view command) {
+    if (const Json answer = session.Execute(command); !answer["ok"].AsBool())
+        throw Engine::Failure("'{}' failed: {}", command, answer["error"].AsString());
+}
+
+void DrawToTheEnd(Session& session) {
+    session.App().Draw();
+    session.App().Present();
+    glFinish();
+}
+
+/// Plays as the window would, drawing each frame and waiting out its time, until `path` shows.
+void PlayInRealTime(Session& session, std::string_view path) {
+    constexpr double kPatience = 30;
+    const double begun = SystemSeconds();
+    for (double last = begun; !Playtest::FindVisible(path);) {
+        if (last > begun + kPatience)
+            throw Engine::Failure("{} never showed", path);
+        std::this_thread::sleep_for(std::chrono::duration<double>(last + session.FrameSeconds() - SystemSeconds()));
+        const double now = SystemSeconds();
+        session.Step(static_cast<float>(now - std::exchange(last, now)));
+        DrawToTheEnd(session);
+    }
+}
+
+void ReachPrepareScreen(Session& session) {
+    for (const char* command : {"until StoryWnd", "wait 1", "tap StoryWnd/SkipBtn", "wait 1"})
+        Do(session, command);
+}
+
+/// The bot's own thinking is left out of the times.
+Samples PlayToTheFinish(Session& session, bool drawn) {
+    ReachPrepareScreen(session);
+    if (drawn)
+        DrawToTheEnd(session);
+    for (const char* command : {"tap PrepareWnd/StartBtn", "until IngameWnd", "steer on"})
+        Do(session, command);
+
+    Samples samples;
+    while (PlayerController::Instance->PlayerState() != EPlayerState::Success) {
+        if (PlayerController::Instance->PlayerState() == EPlayerState::Fall)
+            throw Engine::Failure("the runner fell");
+        if (session.Execute("state")["hair"].AsInt() < kFullHair)
+            PlayerController::Instance->Self().Require<Character>().ExecuteAddHair(kFullHair);
+        session.BeforeFrame();
+
+        const double begun = SystemSeconds();
+        session.App().Step(session.FrameSeconds());
+        samples.Logic.push_back((SystemSeconds() - begun) * 1000);
+        if (drawn)
+            DrawToTheEnd(session);
+        samples.Whole.push_back((SystemSeconds() - begun) * 1000);
+        samples.Triangles.push_back(drawn ? Engine::Renderer::TrianglesDrawn() : 0);
+    }
+    return samples;
+}
+
+/// Pickups that weave across the lanes, with a saw every few seconds.
+std::string EvenTrack(int seconds) {
+    std::string text = "titles\nStartTime\tHairColor\tLine\n";
+    for (int row = 0, ms = 2000; ms < seconds * 1000; ++row, ms += 400) {
+        std::array<int, 5> lanes{};
+        lanes[1 + row / 4 % 3] = 1101;
+        lanes[0] = row % 10 == 9 ? 1201 : 0;
+        text += fmt::format("{}\t1\t{}\n", ms, fmt::join(lanes, ","));
+    }
+    return text;
+}
+
+Json Frames(Playtest::Options options) {
+    options.Stored = {fmt::format("CurrentSongData_Id={}", kBusiestSong)};
+    Session session(options);
+    const Samples samples = PlayToTheFinish(session, true);
+    return Json::Object{{"median", Percentile(samples.Whole, 0.5)},
+                        {"p99", Percentile(samples.Whole, 0.99)},
+                        {"logic", Percentile(samples.Logic, 0.5)},
+                        {"triangles", Percentile(samples.Triangles, 0.99)},
+                        {"memory", PeakMegabytes()}};
+}
+
+Json Launch(const Playtest::Options& options) {
+    Session session(options);
+    DrawToTheEnd(session);
+    PlayInRealTime(session, "StoryWnd");
+    return Json::Object{{"ready", SystemSeconds()}};
+}
+
+Json SongLoad(const Playtest::Options& options) {
+    Session session(options);
+    ReachPrepareScreen(session);
+    DrawToTheEnd(session);
+    const double begun = SystemSeconds();
+    Playtest::FindVisible("PrepareWnd")->Destroy();
+    GameManager::Instance().InitCurrentSongData(SongDataManager::Instance().GetItem(kBusiestSong));
+    PlayInRealTime(session, "PrepareWnd");
+    return Json::Object{{"seconds", SystemSeconds() - begun}};
+}
+
+Json Track(Playtest::Options options, int seconds) {
+    options.Notes = options.App.DataFolder / "notes.txt";
+    if (!Engine::Files::Write(options.Notes, EvenTrack(seconds)))
+        throw Engine::Failure("cannot write {}", options.Notes);
+    Session session(options);
+    return Json::Object{{"logic", Percentile(PlayToTheFinish(session, false).Logic, 0.5)}};
+}
+
+}  // namespace
+
+double SystemSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+Json RunTrial(std::string_view name, const std::filesystem::path& folder) {
+    Playtest::Options options{.App = {.DataFolder = folder}};
+    if (name == "plain")
+        options.App.Config = {"Antialiasing=0"};
+
+    if (name == "frames" || name == "plain")
+        return Frames(options);
+    if (name == "launch")
+        return Launch(options);
+    if (name == "song-load")
+        return SongLoad(options);
+    if (name == "short-track" || name == "long-track")
+        return Track(options, name == "short-track" ? 60 : 600);
+    throw Engine::Failure("there is no trial '{}'", name);
+}

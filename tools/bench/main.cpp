@@ -1,0 +1,61 @@
+// Has the bot play the busiest song on the software renderer, and prints the figures as one JSON object.
+// `bench TRIAL` runs one trial alone, which suits a profiler.
+
+#include "Engine/Core/Log.h"
+#include "bench/Trial.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+
+using Engine::Json;
+
+namespace {
+
+Json RunHere(std::string_view trial) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("longlocks-bench-{}", getpid());
+    const Json figures = RunTrial(trial, folder);
+    std::filesystem::remove_all(folder);
+    return figures;
+}
+
+Json RunApart(std::string_view trial) {
+    const std::string command = fmt::format("/proc/{}/exe {}", getpid(), trial);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> child(popen(command.c_str(), "r"), pclose);
+    std::array<char, 1024> line{};
+    if (!child || !std::fgets(line.data(), line.size(), child.get()))
+        throw Engine::Failure("the trial '{}' failed", trial);
+    return Json::Parse(line.data()).value();
+}
+
+double Rounded(double figure) {
+    return std::round(figure * 1000) / 1000;
+}
+
+Json RunAll() {
+    const double started = SystemSeconds();
+    const double launch = RunApart("launch")["ready"].AsDouble() - started;
+    const Json frames = RunApart("frames");
+    const double shortTrack = RunApart("short-track")["logic"].AsDouble();
+    return Json::Object{
+        {"frame_ms_p99", Rounded(frames["p99"].AsDouble())},
+        {"plain_frame_ms_median", Rounded(RunApart("plain")["median"].AsDouble())},
+        {"logic_ms_median", Rounded(frames["logic"].AsDouble())},
+        {"launch_s", Rounded(launch)},
+        {"song_load_s", Rounded(RunApart("song-load")["seconds"].AsDouble())},
+        {"peak_rss_mb", Rounded(frames["memory"].AsDouble())},
+        {"long_song_ratio", Rounded(RunApart("long-track")["logic"].AsDouble() / shortTrack)},
+    };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", true);
+    fmt::print("{}\n", (argc > 1 ? RunHere(argv[1]) : RunAll()).Dump());
+    return EXIT_SUCCESS;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "bench: {}\n", failure.what());
+    return EXIT_FAILURE;
+}
