@@ -5,9 +5,11 @@
 
 #include "Engine/Host/Screen.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/InputField.h"
 #include "Engine/Ui/Mask.h"
+#include "Engine/Ui/PointerEvent.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/Ui.h"
 
@@ -113,7 +115,26 @@ Json::Object Tree(Session&, Arguments& arguments) {
     return {{"tree", Dump(Require(arguments.IsEmpty() ? "UIRoot" : arguments.Rest()))}};
 }
 
-const Command kCommands[] = {{"until", Until}, {"tap", Tap}, {"text", ReadText}, {"tree", Tree}};
+Json::Object ListControls(Session&, Arguments&) {
+    Json::Array controls;
+    Ref<Object> previous;
+    for (const Ref<Component>& component : Scene::FindAll<Component>()) {
+        Object& control = component->Self();
+        const Ref<RectTransform> rect = control.Get<RectTransform>();
+        if (!dynamic_cast<PressHandler*>(component.Get()) || !rect || std::exchange(previous, control) == control)
+            continue;
+        const Vec2 centre = rect->ScreenRect().Center();
+        const Ref<Object> hit = Rect{Vec2(0), Screen::Size()}.Contains(centre) ? Ui::HitTest(centre) : nullptr;
+        if (hit && hit->IsInside(control)) {
+            const Vec2 at = centre / Screen::Size();
+            controls.push_back(Json::Object{{"name", control.Name()}, {"x", at.x}, {"y", 1 - at.y}});
+        }
+    }
+    return {{"controls", std::move(controls)}};
+}
+
+const Command kCommands[] = {
+    {"controls", ListControls}, {"until", Until}, {"tap", Tap}, {"text", ReadText}, {"tree", Tree}};
 
 }  // namespace
 }  // namespace Playtest

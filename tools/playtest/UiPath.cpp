@@ -22,10 +22,8 @@ Ref<Object> FirstVisibleBelow(const Object& parent, std::string_view name) {
 Ref<Object> StartOf(std::string_view name) {
     if (name == "UIRoot")
         return UIRoot::Exist() ? &UIRoot::Instance().Self() : nullptr;
-    if (name == "HouseAd")
-        return Engine::Scene::Find(name);
     const Ref<IWindow> window = WindowManager::GetWindow(name);
-    return window ? window->WndObject() : nullptr;
+    return window ? window->WndObject() : Engine::Scene::Find(name);
 }
 
 }  // namespace
