@@ -1,7 +1,6 @@
 #include "Driver/Game.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Render/MeshRenderer.h"
-#include "Engine/Scene/Scene.h"
 #include "Framework/Core/ObjectPoolExtensions.h"
 #include "Run/CMCameraManager.h"
 #include "Run/GameController.h"
@@ -117,4 +116,17 @@ TEST_F(Hair, MulticolourLastsEightUnpausedSecondsFromTheLastPickup) {
     EXPECT_EQ(worn(), "Materials/Hair/RainbowHead");
     Play.Wait(0.2f);
     EXPECT_EQ(worn(), "Materials/Hair/Blue");
+}
+
+TEST_F(Hair, ASawThatMeetsOnlyTheTrailShortensIt) {
+    Girl().ExecuteAddHair(100);
+    GameController::Instance->IsPlay = true;
+    PlayerController::Instance->SetPlayerState(EPlayerState::Run);
+    Play.Wait(1.5f);
+
+    ObjectPoolExtensions::Spawn(Engine::LoadTemplate("Item/Gear"), Vec3(0, 0, Bone(60).Position().z));
+    Play.Wait(0.2f);
+
+    EXPECT_NEAR(Chain().GetCurrentLength(), 58, 10);
+    EXPECT_EQ(GameManager::Instance().Score(), Chain().GetCurrentLength() * 5);
 }

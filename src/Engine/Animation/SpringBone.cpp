@@ -81,7 +81,7 @@ void SpringBone::Step(float seconds) {
 
     const Vec3 root = Self().Position();
     const Vec3 direction = frame * m_restRotation * kRight;
-    const Vec3 force = (frame * Drift - kUp * Gravity) * scale;
+    const Vec3 drift = frame * Drift;
     const float linkLength = m_linkLength * scale;
     const bool settles = m_points.empty() || glm::distance(m_points.front(), root) > kLeap * scale;
     if (settles)
@@ -93,7 +93,8 @@ void SpringBone::Step(float seconds) {
     const int substeps = settles ? kSettlingSubsteps : std::max(static_cast<int>(std::lround(seconds / kSubstep)), 1);
     for (int substep = 1; substep <= substeps; ++substep) {
         const Vec3 passing = glm::mix(lastRoot, root, static_cast<float>(substep) / substeps);
-        Simulate(passing, direction, linkLength, force, settles ? kSubstep : seconds / substeps, root - passing);
+        Simulate(passing, direction, linkLength, drift, settles ? kSubstep : seconds / substeps, root - passing);
+        EvenOutBends();
     }
     PoseBones(scale);
 }
@@ -126,28 +127,35 @@ void SpringBone::FitPointsToBones(Vec3 root, Vec3 direction, float linkLength) {
 }
 
 /// The colliders already stand where the frame ends, which is `ahead` of where they are at this substep.
-void SpringBone::Simulate(Vec3 root, Vec3 direction, float linkLength, Vec3 force, float seconds, Vec3 ahead) {
+void SpringBone::Simulate(Vec3 root, Vec3 direction, float linkLength, Vec3 drift, float seconds, Vec3 ahead) {
     const float drag = std::exp(-Damping * seconds);
-    const float radius = Radius * linkLength / m_linkLength;
+    const float scale = linkLength / m_linkLength;
+    const std::size_t driftingLinks = m_bones.front().Links;
     m_points.front() = root;
 
     for (std::size_t i = 1; i < m_points.size(); ++i) {
         const Vec3 leader = m_points[i - 1];
+        const Vec3 force = ((i <= driftingLinks ? drift : Vec3(0)) - kUp * Gravity) * scale;
         const Vec3 flown = m_points[i] + (m_velocities[i] + force * seconds) * (drag * seconds);
-        const Vec3 straightened = glm::mix(flown, leader + direction * linkLength, i == 1 ? Elasticity : Stiffness);
-
-        Vec3 clear = straightened + ahead;
+        Vec3 clear = glm::mix(flown, leader + direction * linkLength, i == 1 ? Elasticity : 0) + ahead;
         for (const SpringCollider* collider : m_liveColliders)
-            clear = collider->PushOut(clear, radius);
+            clear = collider->PushOut(clear, Radius * scale);
         clear -= ahead;
 
         if (const Vec3 heading = Normalized(clear - leader); heading != Vec3(0))
             direction = heading;
         const Vec3 point = leader + direction * linkLength;
         m_velocities[i] = (point - m_points[i]) / seconds;
-        m_velocities[i - 1] -= (point - clear + straightened - flown) * (kRecoil / seconds);
+        m_velocities[i - 1] -= (point - clear) * (kRecoil / seconds);
         m_points[i] = point;
     }
+}
+
+/// Leaves the velocities alone, so that it never feeds a swing.
+void SpringBone::EvenOutBends() {
+    Vec3 before = m_points.front();
+    for (std::size_t i = 1; i + 1 < m_points.size(); ++i)
+        before = std::exchange(m_points[i], glm::mix(m_points[i], (before + m_points[i + 1]) / 2.0f, Stiffness));
 }
 
 void SpringBone::PoseBones(float scale) {

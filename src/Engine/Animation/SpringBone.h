@@ -13,12 +13,12 @@ class SpringCollider;
 /// nothing.
 class SpringBone : public Component {
 public:
-    float Gravity = 60;    // units a second squared
-    float Damping = 9;     // the air's drag, a second: it falls no faster than Gravity / Damping
-    float Elasticity = 0;  // from 0 to 1: how strongly its root keeps pointing the way it was made
-    float Stiffness = 0;   // from 0 to 1: how strongly it resists bending
-    float Radius = 0.05f;  // what it keeps clear of colliders
-    Vec3 Drift;            // a steady push, along the axes of the chain's parent
+    float Gravity = 180;     // units a second squared
+    float Damping = 27;      // the air's drag, a second: it falls no faster than Gravity / Damping
+    float Elasticity = 0;    // from 0 to 1: how strongly its root keeps pointing the way it was made
+    float Stiffness = 0.7f;  // from 0 to 1: how strongly it resists bending
+    float Radius = 0.05f;    // what it keeps clear of colliders
+    Vec3 Drift;              // a steady push on its first bone, along the axes of the chain's parent
     std::vector<Ref<SpringCollider>> Colliders;
 
     static void Describe(Fields<SpringBone>& fields);
@@ -47,7 +47,8 @@ private:
 
     void PrepareColliders();
     void FitPointsToBones(Vec3 root, Vec3 direction, float linkLength);
-    void Simulate(Vec3 root, Vec3 direction, float linkLength, Vec3 force, float seconds, Vec3 ahead);
+    void Simulate(Vec3 root, Vec3 direction, float linkLength, Vec3 drift, float seconds, Vec3 ahead);
+    void EvenOutBends();
     void PoseBones(float scale);
 
     std::vector<Bone> m_bones;

@@ -94,6 +94,10 @@ void Character::PlayAnim(std::string_view trigger) {
     Self().GetBelow<Engine::Animator>(Search::All)->SetTrigger(trigger);
 }
 
+void Character::OnCreate() {
+    GameLog::Error("dynamicHairs{}", Chains(Search::ActiveOnly).size());
+}
+
 void Character::OnFirstFrame() {
     if (CurrentPlayerScene != EPlyaerScene::UI)
         return;

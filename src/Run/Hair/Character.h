@@ -43,6 +43,7 @@ public:
     void PlayAnim(std::string_view trigger);
 
 private:
+    void OnCreate() override;
     void OnFirstFrame() override;
     void OnUpdate() override;
 

@@ -65,6 +65,16 @@ void Tresses::Describe(Engine::Fields<Tresses>& fields) {
         .Add("Sweep", &Tresses::Sweep);
 }
 
+void Tresses::OnLoaded() {
+    float distance = 0;
+    for (Object* bone = &Chain->Self(); bone->ChildCount() > 0;) {
+        bone = &bone->Child(0);
+        distance += bone->LocalPosition().x;
+        if (const Ref<Object> holder = bone->Find("Decorate"))
+            m_holders.push_back({holder, distance});
+    }
+}
+
 void Tresses::OnEnable() {
     MeshRenderer::OnEnable();
     m_length = 0;
@@ -74,6 +84,8 @@ void Tresses::OnEnable() {
 void Tresses::OnLateUpdate() {
     FeelWind(Engine::Time::Delta());
     Grow(Engine::Time::Delta());
+    for (const Holder& holder : m_holders)
+        holder.Held->SetLocalZ(BlownAsideAt(holder.Distance));
 }
 
 void Tresses::FeelWind(float seconds) {

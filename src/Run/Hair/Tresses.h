@@ -51,6 +51,13 @@ private:
         float Distance = 0;  // from the root
     };
 
+    /// What holds a bone's ornaments.
+    struct Holder {
+        Ref<Object> Held;
+        float Distance = 0;
+    };
+
+    void OnLoaded() override;
     void OnEnable() override;
     void OnLateUpdate() override;
 
@@ -69,6 +76,7 @@ private:
     float m_wind = 0;  // from 0 at rest to 1 at a run
     float m_ripplePhase = 0;
     Vec3 m_lastPosition;
+    std::vector<Holder> m_holders;
     std::vector<Frame> m_frames;
     std::vector<Ring> m_rings;
     Engine::Mesh m_mesh;

@@ -157,6 +157,19 @@ void PlayerChangeSkin::HideAllchild(Object& container) {
         child->SetActive(false);
 }
 
+void PlayerChangeSkin::CopyTransform() {
+    const auto renderer = [this](std::string_view name) { return Self().FindBelow(name)->Get<MeshRenderer>(); };
+    ClothesContainer = Self().FindBelow("Clothes");
+    HairContainer = Self().FindBelow("Hairs");
+    AccessoriseContainer = Self().FindBelow("Headwear");
+    HairTrail = {renderer("Loose"), renderer("Bunches"), renderer("Plait")};
+    DefaultHairTrail = {Self().FindBelow("Loose")};
+    PonytailHairTrail = Self().FindBelow("Bunches");
+    PonytailThickHairTrail = Self().FindBelow("Plait");
+    SkincolorFaces = {renderer("Face")};
+    SkincolorBodys = {renderer("Body")};
+}
+
 void PlayerChangeSkin::Show(int id, EStoreType type) {
     if (const Ref<Object> look = GetObjById(id, type))
         look->SetActive(true);

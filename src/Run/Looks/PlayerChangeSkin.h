@@ -40,6 +40,8 @@ public:
     /// The head hair of every style.
     std::vector<Ref<Engine::MeshRenderer>> HairRenderers() const;
     static void HideAllchild(Object& container);
+    /// Fills the references in from the names of the runner's parts.
+    void CopyTransform();
 
 private:
     void OnEnable() override;

@@ -55,6 +55,7 @@ TEST_F(SpringBones, HairComesToRestAndStaysOnTheGroundBelowAClimb) {
     EXPECT_LT(BoneAt(*runner, 100).y, 0.1f);
 
     Wait(4);
+    EXPECT_GT(runner->Position().z - BoneAt(*runner, 100).z, 4) << "it does not slide into a heap";
     const Vec3 resting = BoneAt(*runner, 15);
     Step();
     EXPECT_LT(glm::distance(resting, BoneAt(*runner, 15)), 0.002f);
