@@ -8,6 +8,14 @@ namespace {
 
 constexpr float kApproach = 2.0f / 3;  // the share of the way in which it speeds up and shrinks
 constexpr float kSizeOnArrival = 0.55f;
+constexpr float kTightening = 900; // degrees a second squared; at a steady rate it could circle its goal for ever
+
+Vec3 Turned(Vec3 direction, Vec3 wanted, float maxDegrees) {
+    const float degrees = glm::degrees(std::acos(std::clamp(glm::dot(direction, wanted), -1.0f, 1.0f)));
+    if (degrees <= maxDegrees)
+        return wanted;
+    return glm::slerp(Quat(), Engine::FromToRotation(direction, wanted), maxDegrees / degrees) * direction;
+}
 
 }  // namespace
 
@@ -27,12 +35,14 @@ Engine::Routine TrackMover::Fly(Vec3 direction, Vec3 goal, Callback<> onArrival)
     float distance = glm::distance(Self().LocalPosition(), goal);
     const float approach = distance * kApproach;
     float speed = moveVelocity;
+    float turnRate = rotateVelocity;
 
     while (distance >= speed * Engine::Time::Delta()) {
         co_await Engine::NextFrame();
         const float seconds = Engine::Time::Delta();
         Self().SetLocalPosition(Self().LocalPosition() + direction * speed * seconds);
-        direction = Turned(direction, Engine::Normalized(goal - Self().LocalPosition()));
+        direction = Turned(direction, Engine::Normalized(goal - Self().LocalPosition()), turnRate * seconds);
+        turnRate += kTightening * seconds;
 
         const float before = std::exchange(distance, glm::distance(Self().LocalPosition(), goal));
         if (distance > before)
@@ -44,11 +54,4 @@ Engine::Routine TrackMover::Fly(Vec3 direction, Vec3 goal, Callback<> onArrival)
 
     ObjectPoolExtensions::Recycle(Self());
     onArrival();
-}
-
-Vec3 TrackMover::Turned(Vec3 direction, Vec3 wanted) const {
-    const float degrees = glm::degrees(std::acos(std::clamp(glm::dot(direction, wanted), -1.0f, 1.0f)));
-    const float step = rotateVelocity * Engine::Time::Delta();
-    return degrees <= step ? wanted
-                           : glm::slerp(Quat(), Engine::FromToRotation(direction, wanted), step / degrees) * direction;
 }

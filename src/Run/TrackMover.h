@@ -19,5 +19,4 @@ public:
 
 private:
     Engine::Routine Fly(Vec3 direction, Vec3 goal, Callback<> onArrival);
-    Vec3 Turned(Vec3 direction, Vec3 wanted) const;
 };

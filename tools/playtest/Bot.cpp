@@ -116,9 +116,9 @@ std::vector<Bot::Sight> Bot::LookAhead(const PlayerController& runner) {
     });
 
     if (runner.PlayerState() == EPlayerState::Run) {
-        for (float x = -kEdge; x <= kEdge; x += kColumnWidth) {
+        for (float x = -kEdge - kColumnWidth; x <= kEdge + kColumnWidth; x += kColumnWidth) {
             for (const float ahead : {0.3f, 1.3f, 2.3f}) {
-                const float cost = Footing(feet, x, ahead);
+                const float cost = Footing(feet, std::clamp(x, -kEdge, kEdge), ahead);
                 sights.push_back({x - 0.1f, x + 0.1f, ahead, cost});
                 sights.push_back({x - 0.6f, x + 0.6f, ahead, cost / 400});  // the brink is no place either
             }
@@ -137,7 +137,7 @@ float Bot::Appeal(float x, const std::vector<Sight>& sights) {
 }
 
 float Bot::ChooseX(const PlayerController& runner, float currentX) {
-    constexpr float kEffort = 0.001f;  // for each unit of sidestep, so that she stays put when nothing calls
+    constexpr float kEffort = 0.002f;  // for each unit of sidestep, so that she stays put when nothing calls
     const std::vector<Sight> sights = LookAhead(runner);
     const auto crossingCost = [&](float x) {
         float cost = 0;

@@ -7,7 +7,9 @@
 namespace Engine::Time {
 
 inline constexpr float kPhysicsStep = 1.0f / 50;
-/// A longer frame is caught up in several steps.
+/// A frame is played in as many steps of about this length as fit, so that the game goes the same way at 30 frames a
+/// second as at 60. No step is as long as `kLongestStep`.
+inline constexpr float kUsualStep = 1.0f / 60;
 inline constexpr float kLongestStep = 1.0f / 30;
 
 /// The game time this frame covers: `kPhysicsStep` inside a physics step, 0 while frozen.

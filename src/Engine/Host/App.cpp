@@ -125,7 +125,7 @@ void App::Step(float seconds) {
         Time::AdvanceWallClock(seconds);
         return;
     }
-    const int steps = std::max(1, ToInt(std::ceil(seconds / Time::kLongestStep - kSlack)));
+    const int steps = std::max(1, ToInt(std::round(seconds / Time::kUsualStep)));
     Audio::BeginFrame(seconds);
     for (int step = 0; step < steps; ++step)
         StepOnce(seconds / static_cast<float>(steps));

@@ -35,7 +35,7 @@ void Mirror::Reflect(const Engine::Camera& camera) {
                                      *m_reflection);
 
     for (const Engine::MaterialPtr& material : surface->Materials()) {
-        if (material && material->Has("_Ref"))
+        if (material && (material->Has("_Ref") || material->Has("_Reflection")))
             material->SetTexture("_Ref", m_reflection);
     }
 }

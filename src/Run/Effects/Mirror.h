@@ -7,7 +7,7 @@ class Camera;
 class RenderTexture;
 }  // namespace Engine
 
-/// Shows the scene, reflected, in those of its object's materials that have a "_Ref".
+/// Shows the scene, reflected, in those of its object's materials that have a "_Ref" or a "_Reflection".
 class Mirror : public Engine::Component {
 public:
     int TextureSize = 256;

@@ -29,9 +29,9 @@ children:
     }
 };
 
-TEST_F(SpringBones, LongHairLiesOnTheRoadAndSwingsAlikeAtBothFrameRates) {
+TEST_F(SpringBones, LongHairLiesOnTheRoadAndSwingsAlikeAtAnyFrameRate) {
     std::vector<Vec3> middles;
-    for (const float fps : {30, 60}) {
+    for (const float fps : {45, 80}) { // the longest and a short step
         Fps = fps;
         const Ref<Object> runner = SpawnRunner();
         Step();
