@@ -146,7 +146,11 @@ void PlayerController::StepSurf(float distance) {
     const std::optional<float> drag = TakeDrag();
     PlayerAnimator->SetBool("MoveSurf", drag.has_value());
     m_follower->Offset.x = WithinRoad(m_follower->Offset.x + drag.value_or(0));
+
+    // A curve is longer than the track it covers; a second stride makes up for that, and keeps her on the beat.
+    const float goal = Self().Position().z + distance;
     m_follower->Advance(distance);
+    m_follower->Advance(goal - Self().Position().z);
 }
 
 void PlayerController::CompleteSurf() {

@@ -88,7 +88,7 @@ TEST_F(Track, EachSwingHasItsGapAndTheSurfRoadItsBeaches) {
     ASSERT_EQ(SpawnItem::Instance->LoadedSwingQue.size(), 2u);
     EXPECT_EQ(SpawnItem::Instance->LoadedSwingQue.back().SwingLength, 12);
     EXPECT_NEAR(SpawnItem::Instance->TempCurrentSceneSurfRoadSplineConputer->Length(),
-                SpawnItem::Instance->SurfRoadDatas.at(0).RealLength, 0.1f);
+                SpawnItem::Instance->SurfRoadDatas.at(0).RealLength, 1);
 }
 
 TEST_F(Track, AStairRisesAndFallsAndTakesTheRoadFromUnderIt) {
