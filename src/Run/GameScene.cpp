@@ -27,10 +27,14 @@ constexpr float kSecondsToBackButton = 5;
 constexpr float kSecondsToGiveUp = 15;
 constexpr std::array kChapterLevels{1, 3, 6};  // the player level at which each chapter is told
 
-bool IsChapterDue() {
+/// The level picks the chapter, so one that the player quit half-way is told again.
+void TellChapterIfDue() {
     const auto level = std::ranges::find(kChapterLevels, DataManager::PlayerLevel.Get());
-    return level != kChapterLevels.end() &&
-           GameManager::Instance().IsCanShowHoemPage(level - kChapterLevels.begin() + 1);
+    const int chapter = static_cast<int>(level - kChapterLevels.begin()) + 1;
+    if (level == kChapterLevels.end() || !GameManager::Instance().IsCanShowHoemPage(chapter))
+        return;
+    DataManager::CurrentStoryIndex = chapter;
+    GlobalFunc::OpenWnd<StoryWnd>();
 }
 
 void LeaveMenus() {
@@ -121,7 +125,6 @@ Engine::Routine GameScene::CheckLoaded() {
 
     co_await Engine::Frames(2);
     GameManager::Instance().LoadSucceeded();
-    if (IsChapterDue())
-        GlobalFunc::OpenWnd<StoryWnd>();
+    TellChapterIfDue();
     GameController::Instance->InitNoteAndMp3();
 }
