@@ -6,4 +6,6 @@
 class Player : public Engine::Component {
 public:
     int DefaultColorIndex = 0;  // its colour theme
+    bool CanFall = false;
+    bool CanFlyUp = false;
 };

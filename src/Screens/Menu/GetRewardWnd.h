@@ -12,4 +12,6 @@ public:
 
     /// Shows `RewardData` and marks it taken.
     void InitRewardPop() {}
+    void CheckUnlockType() {}
+    void SetImage() {}
 };

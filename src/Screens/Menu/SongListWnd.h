@@ -3,4 +3,7 @@
 #include "Framework/Windows/Window.h"
 
 /// The list of songs.
-class SongListWnd : public Window<SongListWnd> {};
+class SongListWnd : public Window<SongListWnd> {
+public:
+    void TabHotFunc() {}
+};

@@ -8,6 +8,7 @@ class StoreWnd : public Window<StoreWnd> {
 public:
     EStoreType eStoreType = EStoreType::Skin;  // the current tab
 
+    void ClickToggle(EStoreType tab) { eStoreType = tab; }
     /// Reports an attempt to unlock a look: 1 for a success, 0 for a failure.
     static void TrackShopUnlockClick(int status);
 };

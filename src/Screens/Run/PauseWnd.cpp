@@ -1,10 +1,26 @@
 #include "Screens/Run/PauseWnd.h"
 
+#include "Data/SongData.h"
+#include "Engine/Render/RenderSettings.h"
+#include "Engine/Ui/Image.h"
+#include "Framework/Core/SpriteManager.h"
 #include "Run/GameManager.h"
+#include "Screens/ScreenActions.h"
+#include "Services/Ads/AdsManager.h"
 
 void PauseWnd::OnOpen() {
-    OnPress("StartBtn", [this] {
-        GameManager::Instance().GameContinue();
-        Close();
-    });
+    const SongData& song = ScreenActions::CurrentSong();
+    SetText("SongNameTxt", song.Name);
+    SpriteManager::Instance().SetCoverImage(Control<Engine::Image>("Cover"), song.Cover);
+    OnPress("StartBtn", [this] { ContinueGame(); });
+}
+
+void PauseWnd::OnClose() {
+    AdsManager::instance->HideBanner();
+}
+
+void PauseWnd::ContinueGame() {
+    GameManager::Instance().GameContinue();
+    Engine::RenderSettings::Current().Fog = true;  // opening this window took it away
+    Close();
 }

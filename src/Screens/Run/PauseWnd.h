@@ -4,5 +4,8 @@
 
 /// Stands over a paused run until the player goes on.
 class PauseWnd : public Window<PauseWnd> {
+private:
     void OnOpen() override;
+    void OnClose() override;
+    void ContinueGame();
 };
