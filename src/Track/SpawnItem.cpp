@@ -106,7 +106,6 @@ void SpawnItem::RunPrePass(const std::vector<NoteData>& notes) {
     m_currentHairIndex = 0;
     m_scrollMulticolorIndex = Engine::Random::Range(0, kGradientHairChoices);
     m_stairSections.clear();
-    m_stairSteps.clear();
     m_moveStageItems.clear();
     TempCurrentSceneSurfRoadSplineConputer = nullptr;
     TotalHairScore = m_plan.HairRows * ConstData::SingleHairScore;

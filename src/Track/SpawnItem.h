@@ -88,7 +88,7 @@ private:
     struct StairSectionPosZ {
         int Line = 0;
         float StartZ = 0;
-        float EndZ = 0;
+        std::vector<float> Heights;  // of its steps, which are one unit apart
     };
 
     /// Where the next stair step goes.
@@ -110,7 +110,8 @@ private:
     // SpawnItemStairs.cpp
     void CreateStair(const TrackPlan::StairSection& section);
     void CreateStairFlight(StairCursor& cursor, int steps, float rise);
-    const Vec3* FindStairStep(int lane, float z) const;
+    /// The height of the lane's step at that z.
+    std::optional<float> FindStairStep(int lane, float z) const;
 
     // SpawnItemRoad.cpp
     Engine::Routine SpawnRoad();
@@ -162,7 +163,6 @@ private:
     int m_scrollMulticolorIndex = 0;  // which hair pickup is the gradient one
 
     std::vector<StairSectionPosZ> m_stairSections;
-    std::vector<Vec3> m_stairSteps;
     int m_createStairCount = 0;
     std::vector<TrackPlan::MoveStage> m_extraStages;  // rows that the platform gains where the road leaves room
     std::vector<Ref<MoveStageItem>> m_moveStageItems;

@@ -53,9 +53,9 @@ float SpawnItem::GetRoadY(int lane, float time, EItemType kind) const {
     if (IsHanging(kind))
         return kHangingY;
 
-    const Vec3* step = FindStairStep(lane, GetPosZByTime(time));
-    const bool onStair = step && step->y >= 0;
-    const float stairY = onStair ? step->y : 0;
+    const std::optional<float> step = FindStairStep(lane, GetPosZByTime(time));
+    const bool onStair = step && *step >= 0;
+    const float stairY = onStair ? *step : 0;
     if (IsRoadSaw(kind))
         return onStair ? stairY + 0.2f : 0;
     switch (kind) {

@@ -22,6 +22,7 @@ float RiseOf(EItemType code) {
 void SpawnItem::CreateStair(const TrackPlan::StairSection& section) {
     const float startZ = GetPosZByTime(section.Codes.front().StartTime);
     StairCursor cursor{{LaneX(section.Line), 0, startZ}, m_createStairCount++ % 2};
+    m_stairSections.push_back({section.Line, startZ, {}});
     MakeTrigger(
         AddMarker("HoleCollider", ConstData::StairStartTag, {cursor.Position.x, kTriggerY, startZ - kTriggerLead}),
         kTriggerSize);
@@ -37,7 +38,6 @@ void SpawnItem::CreateStair(const TrackPlan::StairSection& section) {
     const float endZ = cursor.Position.z;
     MakeTrigger(AddMarker("HoleCollider", ConstData::StairEndTag, {0, kTriggerY, endZ + kTriggerLead}), kTriggerSize);
     CreateStairFlight(cursor, 1, 0);
-    m_stairSections.push_back({section.Line, startZ, endZ});
 }
 
 void SpawnItem::CreateStairFlight(StairCursor& cursor, int steps, float rise) {
@@ -47,7 +47,7 @@ void SpawnItem::CreateStairFlight(StairCursor& cursor, int steps, float rise) {
             Engine::Instantiate(*GetEntityByEItemType(EItemType::Cube), cursor.Position, {}, StaitContentOnRoadObj);
         step->SetLocalScale(ConstData::StairScale);
         step->Require<Engine::MeshRenderer>().SetMaterial(RoadMaterial.at(cursor.MaterialIndex));
-        m_stairSteps.push_back(cursor.Position);
+        m_stairSections.back().Heights.push_back(cursor.Position.y);
 
         cursor.Position += Vec3(0, rise, 1);
         cursor.MaterialIndex = 1 - cursor.MaterialIndex;
@@ -55,10 +55,7 @@ void SpawnItem::CreateStairFlight(StairCursor& cursor, int steps, float rise) {
 }
 
 bool SpawnItem::DudgeRoadShouldEmpty(Vec3 point) const {
-    return std::ranges::any_of(m_stairSections, [&](const StairSectionPosZ& section) {
-        return section.Line == LaneAt(point.x) && point.z > section.StartZ - kHalfStep &&
-               point.z < section.EndZ + kHalfStep;
-    });
+    return FindStairStep(LaneAt(point.x), point.z).has_value();
 }
 
 std::string SpawnItem::DudgeCurrentPosZLineIndex(Vec3 point) const {
@@ -71,12 +68,14 @@ std::string SpawnItem::DudgeCurrentPosZLineIndex(Vec3 point) const {
 }
 
 float SpawnItem::GetStairCurrentY(int index, float posz) const {
-    const Vec3* step = FindStairStep(index, posz);
-    return step ? step->y : 0;
+    return FindStairStep(index, posz).value_or(0);
 }
 
-const Vec3* SpawnItem::FindStairStep(int lane, float z) const {
-    const auto found = std::ranges::find_if(
-        m_stairSteps, [&](const Vec3& step) { return step.x == LaneX(lane) && std::abs(step.z - z) <= kHalfStep; });
-    return found == m_stairSteps.end() ? nullptr : &*found;
+std::optional<float> SpawnItem::FindStairStep(int lane, float z) const {
+    for (const StairSectionPosZ& section : m_stairSections) {
+        const float step = std::ceil(z - section.StartZ - kHalfStep);
+        if (section.Line == lane && step >= 0 && step < std::ssize(section.Heights))
+            return section.Heights[static_cast<std::size_t>(step)];
+    }
+    return std::nullopt;
 }

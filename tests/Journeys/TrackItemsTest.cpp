@@ -186,4 +186,18 @@ TEST_F(TrackItems, ABaffleCutsWhenTheWrongButtonIsPressed) {
     EXPECT_EQ(Play().Stored<int>("BaffleGuideShowCount"), 1);
 }
 
+TEST_F(TrackItems, ABaffleThatWasOpenedIsShutInTheNextRun) {
+    Start({"3600 Line=0,0,1210,0,0"});
+    const Ref<Object> leaf = SpawnItem::Instance->ItemContentOnRoadObj->FindBelow("Leaf");
+    Play().Steer();
+    RunUntil(4);
+    EXPECT_LT(leaf->Position().y, -1);
+
+    GameManager::Instance().InitCurrentSongData(GameManager::Instance().CurrentSongData());
+    Play().ReachPrepareScreen();
+
+    EXPECT_TRUE(leaf->IsActiveInScene());
+    EXPECT_NEAR(leaf->Position().y, 0, 0.01f);
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -10,22 +10,21 @@ namespace Engine {
 template <class T>
 class Roster {
 public:
-    void Join(T& member) { m_members.push_back(&member); }
+    void Join(T& member) {
+        m_places[&member] = m_members.size();
+        m_members.push_back(&member);
+    }
 
     void Leave(T& member) {
-        // The newest tend to leave first.
-        const auto found = std::find(m_members.rbegin(), m_members.rend(), &member);
-        if (found != m_members.rend())
-            Vacate(*found);
+        if (const auto place = m_places.extract(&member))
+            Vacate(m_members[place.mapped()]);
     }
 
     /// Visits those who were members when the walk began, and still are.
     template <class Visit>
     void ForEach(Visit&& visit) {
-        if (m_walks == 0 && m_hasGaps) {
-            std::erase(m_members, nullptr);
-            m_hasGaps = false;
-        }
+        if (m_walks == 0 && m_hasGaps)
+            CloseGaps();
         const Walk walk(m_walks);
         for (std::size_t i = 0, count = m_members.size(); i < count; ++i) {
             if (T* member = m_members[i])
@@ -47,7 +46,15 @@ private:
             m_members.pop_back();
     }
 
+    void CloseGaps() {
+        std::erase(m_members, nullptr);
+        for (std::size_t i = 0; i < m_members.size(); ++i)
+            m_places[m_members[i]] = i;
+        m_hasGaps = false;
+    }
+
     std::vector<T*> m_members;
+    std::unordered_map<const T*, std::size_t> m_places;  // merging a long road takes many thousands out at once
     int m_walks = 0;
     bool m_hasGaps = false;
 };
