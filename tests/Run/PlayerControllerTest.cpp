@@ -1,5 +1,6 @@
 #include "Data/DataManager.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Render/Camera.h"
 #include "Run/RunTest.h"
 
 #include <set>
@@ -17,6 +18,14 @@ TEST_F(PlayerControllerTest, ADragMovesHerBySevenLanesAScreenAndNeverOffTheRoad)
 
     game.Drag({0.9f, 0.6f}, {0.1f, 0.6f});  // a new press does not count the way from the last release
     EXPECT_EQ(Feet().x, -2);
+}
+
+TEST_F(PlayerControllerTest, SheIsWhollyInViewOnTheOuterLaneOfTheNarrowestScreen) {
+    Game& game = Start(TestTrack(9000), {.Size = "360x840"}).Wait(1);
+
+    game.Drag({0.1f, 0.6f}, {0.9f, 0.6f}, 2);
+
+    EXPECT_LT(Engine::Camera::Main()->WorldToScreen(Feet() + Vec3(0.3f, 1.4f, 0)).x, 360);
 }
 
 TEST_F(PlayerControllerTest, AHoleStopsTheRunAndBringsTheReviveOffer) {

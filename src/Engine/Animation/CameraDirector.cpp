@@ -4,6 +4,7 @@
 #include "Engine/Animation/VirtualCamera.h"
 #include "Engine/Core/Roster.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Host/Screen.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/Object.h"
 
@@ -21,6 +22,10 @@ Roster<CameraDirector>& Directors() {
 }
 
 }  // namespace
+
+void CameraDirector::Describe(Fields<CameraDirector>& fields) {
+    fields.Add("NarrowestAspect", &CameraDirector::NarrowestAspect);
+}
 
 void CameraDirector::StepAll() {
     Directors().ForEach([](CameraDirector& director) { Guard([&] { director.Step(Time::Delta()); }); });
@@ -52,7 +57,8 @@ void CameraDirector::Step(float seconds) {
     Self().SetPosition(m_shown.Position);
     Self().SetRotation(m_shown.Rotation);
     if (const Ref<Camera> camera = Self().Get<Camera>()) {
-        camera->FieldOfView = m_shown.FieldOfView;
+        const float stretch = std::max(NarrowestAspect * Screen::Height() / Screen::Width(), 1.0f);
+        camera->FieldOfView = 2 * glm::degrees(std::atan(stretch * std::tan(glm::radians(m_shown.FieldOfView) / 2)));
         camera->Near = shot->NearClip;
     }
 }

@@ -9,6 +9,11 @@ class VirtualCamera;
 /// Makes the camera on its object show the foremost virtual camera, and blends when another takes over.
 class CameraDirector : public Component {
 public:
+    /// On a screen narrower than this (width over height), the picture gains height instead of losing width.
+    float NarrowestAspect = 0;
+
+    static void Describe(Fields<CameraDirector>& fields);
+
     Ref<VirtualCamera> CurrentShot() const { return m_shot; }
 
     /// For the frame loop.
