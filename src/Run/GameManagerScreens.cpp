@@ -93,8 +93,12 @@ void GameManager::PopReward(const RewardData& reward) {
         GetRewardWnd::Instance()->RewardData = reward;
         GetRewardWnd::Instance()->InitRewardPop();
     };
-    WindowManager::AddPopWnd(GetRewardWnd::Instance(), PopListType::settlementWnd, {Owner::App(), handOver});
-    WindowManager::GetPopWnd(PopListType::settlementWnd);
+    // Claiming a gate's look can raise the level, whose reward then waits for a pop-up of its own.
+    const bool mustWait = GetRewardWnd::Instance()->IsClaimed();
+    WindowManager::AddPopWnd(mustWait ? std::make_shared<GetRewardWnd>() : GetRewardWnd::Instance(),
+                             PopListType::settlementWnd, {Owner::App(), handOver});
+    if (!mustWait)
+        WindowManager::GetPopWnd(PopListType::settlementWnd);
 }
 
 void GameManager::TryShowChristmasWnd() {

@@ -1,14 +1,17 @@
 #pragma once
 
-#include "Data/EStoreType.h"
 #include "Framework/Windows/Window.h"
+#include "Screens/Menu/Stores/StoreScreen.h"
 
-/// The store of looks.
-class StoreWnd : public Window<StoreWnd> {
-public:
-    EStoreType eStoreType = EStoreType::Skin;  // the current tab
+/// The looks store in which a tap tries a look on, and one button then unlocks or equips it.
+class StoreWnd : public Window<StoreWnd, StoreScreen> {
+private:
+    void OnOpen() override;
+    void OnCellClicked(LookData& look) override { SelectFunc(look); }
+    void RefreshButtons() override;
+    void SwitchActiveBtn(std::string_view shown);
 
-    void ClickToggle(EStoreType tab) { eStoreType = tab; }
-    /// Reports an attempt to unlock a look: 1 for a success, 0 for a failure.
-    static void TrackShopUnlockClick(int status);
+    void DiamondBtn();
+    void AdsBtn();
+    void UseBtn();
 };
