@@ -51,7 +51,7 @@ void Grant(const LookKind& kind, LookData& look) {
     look.SetIsUnLock(true);
     kind.Equipped = look.Id;
     if (PlayerController::Instance)
-        PlayerController::Instance->GetPlayerChangeSkin()->SwitchHairOrSkin(look.Id, kind.Type);
+        PlayerController::Instance->GetPlayerChangeSkin().SwitchHairOrSkin(look.Id, kind.Type);
 }
 
 void OpenStoreAt(EStoreType tab) {

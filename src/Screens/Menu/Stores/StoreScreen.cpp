@@ -4,7 +4,6 @@
 #include "Data/LookTables.h"
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/RenderSettings.h"
-#include "Engine/Ui/GridLayout.h"
 #include "Engine/Ui/ScrollRect.h"
 #include "Engine/Ui/Text.h"
 #include "Framework/Core/GameLog.h"
@@ -128,7 +127,6 @@ void StoreScreen::CreateItemInfo(const std::vector<LookData*>& rows) {
         m_storeItemList[i]->Self().SetActive(isShown);
         m_storeItemList[isShown ? CellOfRow(i, pageCount) : i]->Show(i < std::ssize(rows) ? rows[i] : nullptr);
     }
-    Control<Engine::GridLayout>("Content")->Columns = pageCount * kColumns;
     Control<PageDots>("PageIndex")->InitPoint(pageCount);
 
     const auto list = Control<Engine::ScrollRect>("Scroll View");
@@ -202,9 +200,9 @@ void StoreScreen::Equip(const LookData& look) {
     if (!PlayerController::Instance)
         return;
 
-    const Ref<PlayerChangeSkin> runner = PlayerController::Instance->GetPlayerChangeSkin();
+    PlayerChangeSkin& runner = PlayerController::Instance->GetPlayerChangeSkin();
     if (outfit)
-        runner->ChangeHairColor(DataManager::PlayerHaircolorId);
-    runner->SwitchHairOrSkin(look.Id, kind.Type);
-    runner->SetHeadHairObj();
+        runner.ChangeHairColor(DataManager::PlayerHaircolorId);
+    runner.SwitchHairOrSkin(look.Id, kind.Type);
+    runner.SetHeadHairObj();
 }
