@@ -8,6 +8,7 @@
 #include "Data/SoundTagType.h"
 #include "Engine/Core/Dispatcher.h"
 #include "Engine/Render/ParticleSystem.h"
+#include "Engine/Render/RenderSettings.h"
 #include "Engine/Scene/Template.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/RectTransform.h"
@@ -70,6 +71,11 @@ void IngameWnd::OnOpen() {
     ReportPage("game", DescribeSong(CurrentSong()), CurrentSong().SongId);
     if (const int score = GameManager::Instance().Score(); score > 0)
         UpdateScore(score);
+}
+
+void IngameWnd::OnActive() {
+    Engine::RenderSettings::Current().Fog = true;  // the pause and the revive offer take it away
+    Window::OnActive();
 }
 
 void IngameWnd::OnClickPauseBtn() {

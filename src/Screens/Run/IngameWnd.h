@@ -49,6 +49,7 @@ public:
 
 private:
     void OnOpen() override;
+    void OnActive() override;
     void SetStarPos();
     void LightNextStar();
     void SetDoorRewardProgress(LookData& look);

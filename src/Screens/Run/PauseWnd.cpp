@@ -1,7 +1,6 @@
 #include "Screens/Run/PauseWnd.h"
 
 #include "Data/SongData.h"
-#include "Engine/Render/RenderSettings.h"
 #include "Engine/Ui/Image.h"
 #include "Framework/Core/SpriteManager.h"
 #include "Run/GameManager.h"
@@ -21,6 +20,5 @@ void PauseWnd::OnClose() {
 
 void PauseWnd::ContinueGame() {
     GameManager::Instance().GameContinue();
-    Engine::RenderSettings::Current().Fog = true;  // opening this window took it away
     Close();
 }

@@ -4,7 +4,6 @@
 #include "Data/DataManager.h"
 #include "Data/SongDataManager.h"
 #include "Engine/Physics/Collider.h"
-#include "Engine/Render/RenderSettings.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/UiTweens.h"
@@ -21,6 +20,7 @@
 #include "Screens/Run/IngameWnd.h"
 #include "Screens/Run/PrepareWnd.h"
 #include "Screens/ScreenActions.h"
+#include "Services/Ads/AdWatingWnd.h"
 #include "Services/Ads/AdsManager.h"
 #include "Services/Analytics/AnalyticDataHelper.h"
 #include "Services/Analytics/AnalyticHelper.h"
@@ -126,7 +126,11 @@ void ReviveScreen::AwaitAd(Callback<> onWatched) {
     AdsManager& ads = *AdsManager::instance;
     ads.AddRewardedViewCallback(std::move(onWatched));
     ads.AddRewardedViewNoCompleteCallback({this, [this] { ReStartTiming(); }});
-    ads.AddRewardAdFailCallback({this, [this] { ReStartTiming(); }});
+    const auto failed = [this] {
+        if (!AdWatingWnd::Exist())  // while the wait goes on, the next try may yet bring an ad
+            ReStartTiming();
+    };
+    ads.AddRewardAdFailCallback({this, failed});
 }
 
 void ReviveScreen::ReStartTiming() {
@@ -156,7 +160,6 @@ void ReviveScreen::ReviveSuccess() {
         PutRunnerBack();
 
     IngameWnd::Instance()->SetSliderActive(true);
-    Engine::RenderSettings::Current().Fog = true;  // opening this window took it away
     player.GetControllerPlayer().Require<Engine::CapsuleCollider>().SetEnabled(true);
     player.UnlockRigibodyY();
     SoundManager::Instance().UnPauseMusic();
