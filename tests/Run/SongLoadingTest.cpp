@@ -59,10 +59,10 @@ TEST(BadNotes, WhenNoSongHasUsableNotesTheGameSaysSoAndStopsTrying) {
     for (const char* notes : {"\n", "title\nStartTime\tLine\n", "\x01\xff garbage\n\t\t\n,,,\n"}) {
         Game game(Game::Setup{.Notes = notes});
 
-        game.Until("HintBoxWnd/Text").Wait(20);
+        game.Until("HintBoxWnd/Content").Wait(20);
 
         EXPECT_FALSE(game.IsVisible("PrepareWnd"));
-        EXPECT_FALSE(game.IsVisible("HintBoxWnd/Text")) << "still retrying";
+        EXPECT_FALSE(game.IsVisible("HintBoxWnd/Content")) << "still retrying";
     }
 }
 
