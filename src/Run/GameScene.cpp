@@ -3,7 +3,6 @@
 #include "BallRunner/PlayerMgr.h"
 #include "Data/DataManager.h"
 #include "Data/SongData.h"
-#include "Engine/Ui/CanvasGroup.h"
 #include "Framework/App/GlobalFunc.h"
 #include "Framework/Core/SoundManager.h"
 #include "Framework/Resources/NoteAssetManager.h"
@@ -38,12 +37,10 @@ void TellChapterIfDue() {
 }
 
 void LeaveMenus() {
-    if (SongListWnd::Exist()) {
-        SongListWnd::Instance()->WndObject()->GetOrAdd<Engine::CanvasGroup>().BlocksRaycasts = false;
+    if (SongListWnd::Exist())
         SongListWnd::Instance()->FadeClose(true);
-    } else {
+    else
         SettlementWnd::CloseIfOpen();
-    }
     if (SearchWnd::Exist())
         SearchWnd::Instance()->FadeClose(true);
     PlayerMgr::Instance().DestroyPlayer();
@@ -54,7 +51,7 @@ void LeaveMenus() {
 
 void GameScene::LoadSongData() {
     LeaveMenus();
-    SoundManager::Instance().StopMusic();
+    SoundManager::Instance().StopTryMusic();  // also a preview that is still on its way
 
     StopCheckLoaded();
     m_load = std::make_unique<Load>();

@@ -78,6 +78,14 @@ uint32_t FaceFor(char32_t character, Font font) {
 
 }  // namespace
 
+bool CanShow(char32_t character) {
+    for (uint32_t face = kBodyFace; face < kFaceCount; ++face) {
+        if (FT_Get_Char_Index(Face(face), character) != 0)
+            return true;
+    }
+    return IsInvisible(character);
+}
+
 std::vector<ShapedGlyph> Shape(std::u32string_view line, Font font, bool rightToLeft) {
     if (line.empty())
         return {};

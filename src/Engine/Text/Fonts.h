@@ -28,6 +28,9 @@ struct Raster {
     std::vector<uint8_t> Coverage;
 };
 
+/// Whether `Shape` takes the character without a fault.
+bool CanShow(char32_t character);
+
 /// The glyphs of one line from left to right. A character that no face has is a fault.
 std::vector<ShapedGlyph> Shape(std::u32string_view line, Font font, bool rightToLeft);
 

@@ -52,11 +52,18 @@ struct Line {
     bool SplitsWord = false;
 };
 
+/// Text that is not rich may come from the player, so a character that no font has is no fault there.
+RichText Verbatim(std::string_view text) {
+    RichText plain = RichText::Plain(text);
+    std::ranges::replace_if(plain.Characters, std::not_fn(Fonts::CanShow), U'?');
+    return plain;
+}
+
 /// Measures a text once, in ems, and can then try it at any size.
 class Typesetter {
 public:
     Typesetter(std::string_view text, const TextStyle& style)
-        : m_text(style.Rich ? RichText::Parse(text) : RichText::Plain(text)),
+        : m_text(style.Rich ? RichText::Parse(text) : Verbatim(text)),
           m_style(style),
           m_advances(m_text.Characters.size()) {
         for (size_t begin = 0; begin <= m_text.Characters.size(); begin = m_paragraphs.back().End + 1) {

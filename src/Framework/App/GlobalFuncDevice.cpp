@@ -24,7 +24,9 @@ std::string PageAt(std::string_view baseKey, std::string_view path) {
 }
 
 void OpenPage(const std::string& url) {
-    if (!url.empty())
+    if (url.empty())
+        Engine::Log::Warning("The page is not opened, since the deployment settings give no address for it");
+    else
         Engine::Device::OpenPage(url);
 }
 
