@@ -111,6 +111,7 @@ void NormalSongCard::CheckDiff() {
     const int level = m_songData->Hard;
     const bool isKnown = level >= 1 && level <= std::ssize(kDifficulties);
     Control<UILocalization>(label)->ChangeKey(isKnown ? kDifficulties[level - 1].Key : "");
+    SetVisible("DiffBg", isKnown);
     if (isKnown)
         label->SetColor(kDifficulties[level - 1].Tint);
     else
