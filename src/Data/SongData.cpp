@@ -84,7 +84,8 @@ bool SongData::IsUnLock() const {
 
 void SongData::SetIsUnLock(bool unlocked) {
     if (unlocked) {
-        SetSongPrivity(1);
+        if (!IsHotRow)
+            SetSongPrivity(1);
         AnalyticDataHelper::SetAddTotalSong(1);
     }
     kUnlocked(SongId) = unlocked;

@@ -41,6 +41,7 @@ public:
     int SongCardType = 0;
     bool IsPlay = false;  // the current song
     bool IsSelected = false;
+    bool IsHotRow = false;  // such a row is never recommended, so unlocking it leaves the privity alone
 
     static void Describe(ZorvikFramework::TableColumns<SongData>& columns);
 

@@ -36,15 +36,22 @@ Rows ToppedUp(Rows list, const Rows& more, std::size_t limit) {
 
 /// The languages with a song table of their own; the system's language counts before the chosen one.
 std::string TableOfLanguage() {
-    const std::map<std::string, std::string> tables{
-        {"Portuguese", "songdata_pt"}, {"Russian", "songdata_ru"}, {"Spanish", "songdata_es"}};
-    for (const std::string& language : {Engine::Device::Language(), DataManager::Language.Get()}) {
-        if (const auto table = tables.find(language); table != tables.end()) {
-            GameLog::Info("当前语言表{0}", language);
-            return table->second;
+    const std::string system = Engine::Device::Language();
+    for (const std::string& language : {system, DataManager::Language.Get()}) {
+        if (language == "Spanish") {
+            GameLog::Error(language == system ? "当前语言表 Spanish" : "当前语言表Spanish");
+            return "songdata_es";
+        }
+        if (language == "Portuguese") {
+            GameLog::Error("当前语言表Portuguese");
+            return "songdata_pt";
+        }
+        if (language == "Russian") {
+            GameLog::Error("当前语言表RussianSongdata");
+            return "songdata_ru";
         }
     }
-    GameLog::Info("当前语言表songdata");
+    GameLog::Error("当前语言表songdata");
     return "songdata";
 }
 
@@ -54,8 +61,9 @@ const SongConfig& ConfigOfLanguage() {
 
 }  // namespace
 
-SongDataManager::SongDataManager()
-    : HardSongs(Where([](const SongData& song) { return song.ExistHardLevel == 1; })),
+SongDataManager::SongDataManager(std::string (*tableName)())
+    : TableManager(tableName),
+      HardSongs(Where([](const SongData& song) { return song.ExistHardLevel == 1; })),
       ChristmasSongs(Where(&SongData::IsChristmas)) {}
 
 std::string SongDataManager::TableName() {
@@ -108,7 +116,7 @@ Rows SongDataManager::GetExpertSongs() const {
 }
 
 Rows SongDataManager::GetSongsBySortId() const {
-    return InPlayOrder(Where([](const SongData& song) { return song.ExistHardLevel == 0; }));
+    return InPlayOrder(Where([this](const SongData& song) { return IsInPlayOrder(song); }));
 }
 
 Rows SongDataManager::HotSongs() const {
@@ -117,7 +125,7 @@ Rows SongDataManager::HotSongs() const {
         if (SongData* song = GetItem(id))
             songs.push_back(song);
         else
-            GameLog::Debug("热门歌曲获取为空，id={0},国家={1}", id, DataManager::Language.Get());
+            GameLog::Error("热门歌曲获取为空，id={0},国家={1}", id, DataManager::Language.Get());
     }
     return songs;
 }
@@ -160,7 +168,7 @@ SongData* SongDataManager::GetNextMusic(const SongData* current) {
 
     const Rows order = GetSongsBySortId();
     const Rows offered = Where(order, [](const SongData& song) { return song.UnlockType != kUnofferedLock; });
-    if (SongData* next = First(offered, comesLater)) {
+    if (SongData* next = First(offered, [&](const SongData& song) { return comesLater(song) && MayComeNext(song); })) {
         if (!First(order, [](const SongData& song) { return song.IsUnLock() && song.StarNum() < 3; }))
             next->SetIsUnLock(true);
         return next;

@@ -20,9 +20,14 @@ public:
     /// The audio files found by `ScanningSongs`: name without extension to full path.
     std::map<std::string, std::string> songsDIY;
 
-    SongDataManager();
+    SongDataManager() : SongDataManager(TableName) {}
 
     static std::string TableName();
+
+    // Comparisons: negative when `a` comes first.
+    static int SortSortId(const SongData& a, const SongData& b) { return a.SortId - b.SortId; }
+    static int SongDataSortLevel(const SongData& a, const SongData& b) { return SortSortId(a, b); }
+    static int SortLevel(const SongData& a, const SongData& b) { return a.Level - b.Level; }
 
     // Null, with an error logged, when there is no such song.
     SongData* GetSongByName(std::string_view name) const;
@@ -66,7 +71,13 @@ public:
     /// The first path of a name wins.
     void AddToDictionary(const std::string& name, const std::string& path) { songsDIY.emplace(name, path); }
 
+protected:
+    explicit SongDataManager(std::string (*tableName)());
+
 private:
+    virtual bool IsInPlayOrder(const SongData& song) const { return song.ExistHardLevel == 0; }
+    /// Whether a later song of the play order may be offered as the next one.
+    virtual bool MayComeNext(const SongData&) const { return true; }
     Rows HotSongs() const;
 
     std::map<int, SongData> m_importedSongs;

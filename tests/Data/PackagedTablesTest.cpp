@@ -2,10 +2,12 @@
 #include "Data/BackgroundDataManager.h"
 #include "Data/ChannelDataManager.h"
 #include "Data/DataManager.h"
+#include "Data/HotSongDataManager.h"
 #include "Data/LookTables.h"
 #include "Data/RewardDataManager.h"
 #include "Data/SongConfigManager.h"
 #include "Data/SongDataManager.h"
+#include "Data/VerifyDataManager.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,8 @@ void ExpectFreeLook(int id) {
 
 TEST(PackagedTables, EveryChannelFindsItsTablesWithAFreeStart) {
     EXPECT_EQ(DataManager::OtherChannel(), "standard");
+    EXPECT_GT(HotSongDataManager::Instance().GetAllCount(), 0);
+    EXPECT_GT(VerifyDataManager::Instance().GetAllCount(), 0);
     for (const ChannelData* channel : ChannelDataManager::Instance().GetAllItem()) {
         SCOPED_TRACE(channel->Name);
         DataManager::SetChannel(channel->Name);

@@ -33,7 +33,7 @@ public:
 
     /// Reads the table again. Rows handed out earlier stay valid, but are no longer listed.
     void Reload() {
-        std::vector<Row> rows = TableParser::Parse<Row>(Manager::TableName());
+        std::vector<Row> rows = TableParser::Parse<Row>(m_tableName());
         m_items.clear();
         m_itemsByKey.clear();
         for (Row& parsed : rows) {
@@ -61,7 +61,8 @@ public:
     Rows Where(auto test) const { return Where(m_items, test); }
 
 protected:
-    TableManager() { Init(); }
+    /// A manager that derives from another names its own table.
+    explicit TableManager(std::string (*tableName)() = Manager::TableName) : m_tableName(tableName) { Init(); }
 
     static Rows Where(const Rows& rows, auto test) {
         Rows passed;
@@ -75,6 +76,7 @@ protected:
     }
 
 private:
+    std::string (*m_tableName)();
     std::deque<Row> m_storage;
     Rows m_items;
     std::unordered_map<int, Row*> m_itemsByKey;
