@@ -1,5 +1,6 @@
 #include "Data/DataManager.h"
 #include "Engine/Audio/Audio.h"
+#include "Engine/Host/Screen.h"
 #include "Framework/App/GlobalFunc.h"
 #include "Framework/Windows/HintBoxWnd.h"
 #include "Services/Ads/AdUnitIds.h"
@@ -266,6 +267,17 @@ TEST_F(Ads, TheBannerShowsOnlyWhenAskedAndPaysForItsTimeOnScreen) {
 
     EXPECT_FALSE(Engine::Scene::Find("HouseBanner"));
     EXPECT_THAT(Events("cloud").Values("ad_impression", "value"), ElementsAre("0.004", "0.004"));
+}
+
+TEST_F(Ads, TheBannerKeepsToTheRoomThatScreensLeaveItWhenTheWindowChangesShape) {
+    Start();
+    Layer().ShowBanner();
+
+    Engine::Screen::SetWindowSize(720, 960);
+    Step(3);
+
+    const auto strip = Engine::Scene::Find("HouseBanner")->FindBelow("Strip");
+    EXPECT_NEAR(strip->Require<Engine::RectTransform>().ScreenRect().Height(), 50, 0.5);
 }
 
 struct Greeting {

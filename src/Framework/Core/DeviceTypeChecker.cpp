@@ -6,17 +6,23 @@ namespace ZorvikFramework::DeviceTypeChecker {
 
 namespace {
 
-constexpr float kDesktopDotsPerInch = 96;
 constexpr float kLargestPhoneInches = 6.5f;
+
+/// A window stands for a device whatever its size: this high, it is a phone in just the shapes that are laid out as
+/// one.
+float DotsPerInch() {
+    constexpr float kScreenHeightInches = 5.57f;
+    return Engine::Screen::Height() / kScreenHeightInches;
+}
 
 }  // namespace
 
 float DeviceDiagonalSizeInInches() {
-    return glm::length(Engine::Screen::Size()) / kDesktopDotsPerInch;
+    return glm::length(Engine::Screen::Size()) / DotsPerInch();
 }
 
 ENUM_Device_Type GetDeviceType() {
-    return GetDeviceType(Engine::Screen::Width(), Engine::Screen::Height(), kDesktopDotsPerInch);
+    return GetDeviceType(Engine::Screen::Width(), Engine::Screen::Height(), DotsPerInch());
 }
 
 ENUM_Device_Type GetDeviceType(int width, int height, float dotsPerInch) {

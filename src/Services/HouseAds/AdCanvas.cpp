@@ -8,8 +8,14 @@ namespace AdCanvas {
 Ref<Object> Create(const std::string& name) {
     const Ref<Object> canvas = Engine::Instantiate("UI/Ads/" + name);
     canvas->KeepAcrossScenes();
-    canvas->Require<Engine::CanvasScaler>().SetMatch(Utils::IsPad() ? 1 : 0);
+    MatchScreen(*canvas);
     return canvas;
+}
+
+void MatchScreen(Object& canvas) {
+    const float match = Utils::IsPad() ? 1 : 0;
+    if (auto& scaler = canvas.Require<Engine::CanvasScaler>(); scaler.Match() != match)
+        scaler.SetMatch(match);
 }
 
 Object& ShowCreative(Object& creatives, int turn) {

@@ -66,6 +66,7 @@ Engine::Routine HouseAd::Animate(Ref<Object> creative) {
     const Ref<Object> claim = Control("ClaimSlot");
     for (float time = 0;; time += Time::RealDelta()) {
         KeepSilent();
+        AdCanvas::MatchScreen(Self());
         const float phase = time * kSwayRadiansPerSecond;
         rays->SetLocalEuler({0, 0, time * kRaysDegreesPerSecond});
         art->SetLocalEuler({0, 0, std::sin(phase) * kSwayDegrees});

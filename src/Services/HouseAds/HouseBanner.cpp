@@ -25,6 +25,7 @@ Ref<HouseBanner> HouseBanner::Create(BannerPosition position, Color background) 
 }
 
 void HouseBanner::OnUpdate() {
+    AdCanvas::MatchScreen(Self());
     m_secondsToNextTip -= Engine::Time::Delta();
     if (m_secondsToNextTip > 0)
         return;
