@@ -14,11 +14,14 @@ public:
 
     virtual bool isAdVideoAvailable() const { return true; }
     virtual void cacheAdVideo() {}
+    virtual void showAdVideo() {}
+    virtual bool isAdVideoAvailable(std::string_view /*placeId*/) const { return true; }
     virtual void showAdVideo(std::string_view /*placeId*/) {}
 
     virtual bool isInterstitialVideoAvailable() const { return true; }
     virtual void cacheInterstitialVideo() {}
     virtual void showInterstitialVideo() {}
+    virtual bool isInterstitialVideoAvailable(std::string_view /*placeId*/) const { return true; }
 
     virtual void LoadOpenAd() {}
     virtual void showDebugView() {}

@@ -88,6 +88,10 @@ void MediationAdNetwork::ReportRevenue(double revenue) {
     AnalyticDataHelper::Track("ad_revenue", {{"revenue", revenue}});
 }
 
+void MediationAdNetwork::StartUpdateRevenueJson() {
+    Taichi::Instance().FetchThresholds(Deployment::Text("NetworkRevenueTableUrl"), nullptr);
+}
+
 // App-open ads
 
 void MediationAdNetwork::FetchOpenAdSwitch() {
@@ -140,11 +144,23 @@ void MediationAdNetwork::ListenToInterstitials() {
 void MediationAdNetwork::OnInterstitialLoadFailed(std::string_view error) {
     AdsManager::instance->InterstitialAdLoadFailedEvent(error);
     if (!m_interstitialRetry.IsRunning() && Engine::Device::IsOnline())
-        m_interstitialRetry = Engine::Delay(this, kInterstitialRetrySeconds, [this] { cacheInterstitialVideo(); });
+        m_interstitialRetry = Engine::Delay(this, kInterstitialRetrySeconds, [this] { LoadInterstitial(); });
 }
 
 bool MediationAdNetwork::isInterstitialVideoAvailable() const {
-    return Sdk().IsReady(AdUnitIds::Interstitial_android()) || Sdk().IsReady(AdUnitIds::Interstitial_android2());
+    return isInterstitialVideoAvailable_1() || isInterstitialVideoAvailable_New();
+}
+
+bool MediationAdNetwork::isInterstitialVideoAvailable_1() {
+    return isInterstitialVideoAvailableStr(AdUnitIds::Interstitial_android());
+}
+
+bool MediationAdNetwork::isInterstitialVideoAvailable_New() {
+    return isInterstitialVideoAvailableStr(AdUnitIds::Interstitial_android2());
+}
+
+bool MediationAdNetwork::isInterstitialVideoAvailableStr(const std::string& unit) {
+    return Sdk().IsReady(unit);
 }
 
 void MediationAdNetwork::cacheInterstitialVideo() {
@@ -170,7 +186,7 @@ void MediationAdNetwork::showInterstitialVideo() {
     if (ReviveWnd::Exist())
         std::ranges::reverse(units);
 
-    const auto ready = std::ranges::find_if(units, [](const std::string& unit) { return Sdk().IsReady(unit); });
+    const auto ready = std::ranges::find_if(units, isInterstitialVideoAvailableStr);
     if (ready == units.end())
         return;
     Sdk().Show(*ready);
@@ -201,13 +217,13 @@ void MediationAdNetwork::ListenToRewardedAds() {
         AdsManager::instance->RewardedVideoAdDidClose();
     });
     events.ReceivedReward.Add(this, [] {
-        AdsManager::instance->RewardedVideoAdDidGiven();
+        RewardedVideoAdEndedEvent();
         ReportImpression(MediationSdk::Revenue());
     });
 }
 
 void MediationAdNetwork::OnRewardedLoadFailed(std::string_view error) {
-    Engine::Delay(this, m_rewardedRetries.NextDelay(), [this] { cacheAdVideo(); });
+    Engine::Delay(this, m_rewardedRetries.NextDelay(), [this] { LoadRewardedAd(); });
     // The next ad's failure says nothing of the one being watched, and must not cost its reward.
     if (AdsManager::instance->IsRewardedAdOnScreen())
         return;
@@ -225,7 +241,15 @@ void MediationAdNetwork::cacheAdVideo() {
 
 void MediationAdNetwork::showAdVideo(std::string_view placeId) {
     GameLog::Debug("(MediationAdNetwork) showAdVideo {}", placeId);
+    showAdVideo();
+}
+
+void MediationAdNetwork::showAdVideo() {
     Sdk().Show(AdUnitIds::Reward_Android());
+}
+
+void MediationAdNetwork::RewardedVideoAdEndedEvent() {
+    AdsManager::instance->RewardedVideoAdDidGiven();
 }
 
 // The banner

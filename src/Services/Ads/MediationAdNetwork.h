@@ -7,13 +7,23 @@
 /// ad layer, and their revenue to the milestones.
 class MediationAdNetwork : public AdNetwork {
 public:
+    using AdNetwork::isAdVideoAvailable;
+    using AdNetwork::isInterstitialVideoAvailable;
+
     void init() override;
 
     bool isAdVideoAvailable() const override;
     void cacheAdVideo() override;
+    void showAdVideo() override;
     void showAdVideo(std::string_view placeId) override;
+    /// An ad that ran to its end has earned its reward.
+    static void RewardedVideoAdEndedEvent();
 
     bool isInterstitialVideoAvailable() const override;
+    /// Of the primary unit, of the second, and of any.
+    static bool isInterstitialVideoAvailable_1();
+    static bool isInterstitialVideoAvailable_New();
+    static bool isInterstitialVideoAvailableStr(const std::string& unit);
     void cacheInterstitialVideo() override;
     /// The primary unit goes first, except over the revive offer.
     void showInterstitialVideo() override;
@@ -22,6 +32,8 @@ public:
     void showDebugView() override;
 
     static void ReportRevenue(double revenue);
+    /// Stores the network's own copy of the revenue thresholds, for the next launch.
+    void StartUpdateRevenueJson();
 
 private:
     void FetchOpenAdSwitch();
@@ -31,6 +43,8 @@ private:
     void ListenToBanner();
     void OnInterstitialLoadFailed(std::string_view error);
     void OnRewardedLoadFailed(std::string_view error);
+    void LoadRewardedAd() { cacheAdVideo(); }
+    void LoadInterstitial() { cacheInterstitialVideo(); }
     void LoadBanner();
 
     BackOff m_rewardedRetries;

@@ -43,15 +43,20 @@ void Taichi::InitTaichi() {
 }
 
 void Taichi::StartUpdateRevenueJson() {
-    Fetch(this, Engine::Deployment::Text("RevenueTableUrl"), [this](const Engine::HttpRequest& request) {
+    FetchThresholds(Engine::Deployment::Text("RevenueTableUrl"),
+                    {this, [this](const Thresholds& fetched) { m_thresholds = fetched; }});
+}
+
+void Taichi::FetchThresholds(const std::string& url, Callback<const Thresholds&> onFetched) {
+    Fetch(this, url, [this, onFetched](const Engine::HttpRequest& request) {
         if (request.Failed())
             return;
         auto thresholds = ToDouble(request.Body());
         if (!thresholds)
             return GameLog::Error("Error getting response {:.200}", request.Body());
         if (!thresholds->empty()) {
-            m_thresholds = std::move(*thresholds);
             m_tableText = request.Body();
+            onFetched(*thresholds);
         }
     });
 }

@@ -12,6 +12,8 @@ public:
     /// Takes the thresholds from the settings store, which the package's copy seeds.
     void InitTaichi();
     void StartUpdateRevenueJson();
+    /// Stores the table at that address and hands it over, unless it is unsound or empty.
+    void FetchThresholds(const std::string& url, Callback<const Thresholds&> onFetched);
     /// None unless the text is an object of arrays of decimals.
     static std::optional<Thresholds> ToDouble(std::string_view json);
 

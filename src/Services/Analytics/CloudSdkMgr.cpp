@@ -18,11 +18,16 @@ void CloudSdkMgr::OnCreate() {
 }
 
 void CloudSdkMgr::OnDependenciesChecked(bool areAvailable) {
-    cloudStatus = areAvailable ? CloudStatus::READY : CloudStatus::FAILED;
     if (areAvailable)
-        return GameLog::Debug("(CloudSdkMgr) Ready");
+        return Initialize();
+    cloudStatus = CloudStatus::FAILED;
     GameLog::Error("(CloudSdkMgr) The SDK's dependencies are not available");
     RemoteData::EndLoad();
+}
+
+void CloudSdkMgr::Initialize() {
+    cloudStatus = CloudStatus::READY;
+    GameLog::Debug("(CloudSdkMgr) Ready");
 }
 
 void CloudSdkMgr::LogEvent(std::string_view name, const EventMap& parameters) {

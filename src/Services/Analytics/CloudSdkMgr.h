@@ -20,4 +20,5 @@ public:
 private:
     void OnCreate() override;
     void OnDependenciesChecked(bool areAvailable);
+    void Initialize();
 };

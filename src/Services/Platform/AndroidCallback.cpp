@@ -1,0 +1,3 @@
+#include "Services/Platform/AndroidCallback.h"
+
+REGISTER_COMPONENT(AndroidCallback);
