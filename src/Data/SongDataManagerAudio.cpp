@@ -2,13 +2,14 @@
 #include "Data/SongDataManager.h"
 
 #include "Engine/Host/Device.h"
+#include "Engine/Host/Phone.h"
 #include "Framework/Core/SoundManager.h"
 #include "Framework/Resources/FileUtility.h"
 #include "Framework/Resources/SoundAssetManager.h"
 #include "Track/Import/DIYData.h"
 
 void SongDataManager::TryMusicStart(SongData* song, Callback<int> onLoad, Callback<float> onProgress) {
-    SoundManager::Instance().trySongData = song;
+    SoundManager::Instance().SetTrySongData(song);
     const auto loaded = [song, onLoad](int index) {
         const SongData* onTrial = SoundManager::Instance().trySongData;
         if (!onTrial || onTrial->SongId != song->SongId)
@@ -20,6 +21,8 @@ void SongDataManager::TryMusicStart(SongData* song, Callback<int> onLoad, Callba
 }
 
 SongDataManager::Rows SongDataManager::GetDIYSongs() {
+    if (Engine::Phone::StoragePermission != Engine::Phone::Permission::Granted)
+        return {};
     const std::filesystem::path folder = Engine::Device::DataFolder() / "DIYNotes";
     std::error_code ignored;  // a folder that cannot be made lists no songs
     std::filesystem::create_directories(folder, ignored);

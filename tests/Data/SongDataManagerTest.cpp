@@ -1,9 +1,12 @@
 #include "Data/SongDataManager.h"
 
 #include "Data/DataManager.h"
+#include "Data/HotSongDataManager.h"
 #include "Data/SongConfigManager.h"
 #include "Data/TablesTest.h"
+#include "Engine/Host/Phone.h"
 #include "Engine/Storage/Settings.h"
+#include "Framework/Resources/FileUtility.h"
 
 using testing::ElementsAre;
 
@@ -89,6 +92,28 @@ TEST_F(SongTable, ARowHasAPreviewWindowAndEqualsItself) {
     EXPECT_EQ(std::pair(Song(10).TryStart, Song(10).TryEnd), std::pair(1.0f, 20.0f));
     EXPECT_EQ(Song(10).CompareTo(Song(10)), 0);
     EXPECT_EQ(Song(10).CompareTo(Song(30)), -1);
+}
+
+TEST_F(SongTable, TheHotTableSharesProgressAndNeverLeadsToASongThatCostsDiamonds) {
+    Give("HotSongData", "SongId;SortId;UnlockType;ExistHardLevel\n40;1;0\n10;2;1\n30;3;2;1");
+    HotSongDataManager& hot = HotSongDataManager::Instance();
+    Song(40).SetStarNum(3);
+
+    EXPECT_EQ(hot.GetNextMusic(hot.GetItem(40)), hot.GetItem(30));
+
+    EXPECT_TRUE(Song(30).IsUnLock()) << "three stars on every unlocked song";
+    EXPECT_EQ(Song(30).SongPrivity(), 0);
+}
+
+TEST_F(SongTable, TheSimCountsAsACountryAndImportedSongsNeedThePermission) {
+    Engine::Phone::SimCountry = "br";
+    EXPECT_EQ(SongDataManager::TableName(), "songdata_br");
+
+    Engine::Phone::SimCountry = "";
+    FileUtility::SaveFile("notes", "DIYNotes/mine.txt");
+    EXPECT_EQ(Table().GetDIYSongs().size(), 1u);
+    Engine::Phone::StoragePermission = Engine::Phone::Permission::Refused;
+    EXPECT_EQ(Table().GetDIYSongs().size(), 0u);
 }
 
 }  // namespace

@@ -40,7 +40,6 @@ public:
     static inline std::function<void(const std::string& url)> PageOpener;
 
     /// Pulses the motor, if there is one. A pattern alternates pauses and pulses, and loops from `repeat` unless -1.
-    static void Vibrate(std::int64_t milliseconds) { Vibrate({0, milliseconds}, -1); }
     static void Vibrate(const std::vector<std::int64_t>& pattern, int repeat);
     static void CancelVibration() { Vibrate({}, -1); }
     /// A desktop has no motor; a port, or a test, plugs one in here.

@@ -26,8 +26,6 @@ namespace ZorvikFramework::GlobalFunc {
 
 /// Sets the fog and the banner for the window, then shows it if it is open and opens it if not.
 void OpenWnd(IWindow& window);
-/// The same, leaving fog and banner alone.
-void ShowOrOpen(IWindow& window);
 
 /// `onOpen` runs before this returns.
 template <class T>
@@ -37,6 +35,12 @@ std::shared_ptr<T> OpenWnd(const std::function<void()>& onOpen = {}) {
     if (onOpen)
         onOpen();
     return window;
+}
+
+/// A window's template is loaded when it opens, so there is nothing to wait for.
+template <class T>
+void PreloadWnd(const Callback<>& onLoad) {
+    onLoad();
 }
 
 /// The first object of that name, ignoring case, among `parent` and all below it.

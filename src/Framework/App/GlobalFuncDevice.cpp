@@ -3,6 +3,7 @@
 #include "Data/DataManager.h"
 #include "Engine/Host/Deployment.h"
 #include "Engine/Host/Device.h"
+#include "Engine/Host/Phone.h"
 #include "Framework/Core/GameLog.h"
 #include "Framework/Core/Timer.h"
 #include "Screens/Menu/DIYSearchWnd.h"
@@ -32,10 +33,14 @@ void OpenPage(const std::string& url) {
 
 }  // namespace
 
-// A desktop needs no permission to read its own music folder.
 void GetPerMissionScanning() {
     SetOpenAdWaitTime(kScanningAdHoldSeconds, true);
-    OpenWnd<DIYSearchWnd>();
+    const Engine::Phone::Permission result = Engine::Phone::StoragePermission;
+    GameLog::Error("GetPerMissionScanning result:  {}", static_cast<int>(result));
+    if (result == Engine::Phone::Permission::Granted)
+        OpenWnd<DIYSearchWnd>();
+    else
+        Engine::Phone::RequestStoragePermission();
 }
 
 std::string GetCountryCode() {
@@ -49,7 +54,7 @@ std::string GetMobileCountryCode() {
 }
 
 std::string GetSimCountryCode() {
-    return {};  // a desktop has no SIM card
+    return Engine::Phone::SimCountry;
 }
 
 std::int64_t GetFreeDiskSpace() {

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Strings.h"
 #include "Engine/Render/RenderSettings.h"
+#include "Framework/App/UIGlobalFunc.h"
 #include "Framework/Core/GameLog.h"
 #include "Home/HomeWnd.h"
 #include "Home/PopupWnd.h"
@@ -30,6 +31,13 @@ void SetBannerFor(const IWindow& window) {
         AdsManager::instance->ShowBanner();
 }
 
+void ShowOrOpen(IWindow& window) {
+    if (window.WndObject())
+        window.Show();
+    else
+        window.Open();
+}
+
 Engine::Search SearchOf(bool includeInactive) {
     return includeInactive ? Engine::Search::All : Engine::Search::ActiveOnly;
 }
@@ -41,13 +49,6 @@ void OpenWnd(IWindow& window) {
     Engine::RenderSettings::Current().Fog = IsOneOf<IngameWnd, PrepareWnd>(window);
     SetBannerFor(window);
     ShowOrOpen(window);
-}
-
-void ShowOrOpen(IWindow& window) {
-    if (window.WndObject())
-        window.Show();
-    else
-        window.Open();
 }
 
 Ref<Object> Control(std::string_view name, Ref<Object> parent, bool includeInactive) {
@@ -66,3 +67,12 @@ std::vector<Ref<Object>> ControlList(std::string_view name, Ref<Object> parent, 
 }
 
 }  // namespace ZorvikFramework::GlobalFunc
+
+void ZorvikFramework::UIGlobalFunc::OpenWnd(IWindow& window, const Callback<>& onOpen) {
+    const double start = Engine::Time::RealNow();
+    GameLog::Debug("{}_startTime:{}", window.ClassName(), start);
+    GlobalFunc::ShowOrOpen(window);
+    onOpen();
+    GameLog::Debug("{}_endTime:{}", window.ClassName(), Engine::Time::RealNow());
+    GameLog::Debug("{}_delta:{}", window.ClassName(), Engine::Time::RealNow() - start);
+}

@@ -19,17 +19,21 @@
 
 namespace ZorvikFramework {
 
-namespace {
+REGISTER_COMPONENT(HomeScene);
 
-constexpr int kMaxTaskCount = 5;  // downloads side by side
-
-int TargetFrameRate() {
+int HomeScene::targetFrameRate() {
     return Utils::DeviceLevel() <= 2 ? 30 : 60;
 }
 
-}  // namespace
+bool HomeScene::InternetReachability() {
+    return Engine::Device::IsOnline();
+}
 
-REGISTER_COMPONENT(HomeScene);
+Ref<Object> HomeScene::loadOne(const std::string& name) {
+    const Ref<Object> object = Engine::Instantiate(name);
+    object->SetName(name);
+    return object;
+}
 
 std::vector<std::string> HomeScene::TableNames() {
     const auto list = Engine::Json::Parse(Engine::Package::Read("LocalData/Tables.json").value_or(""));
@@ -44,14 +48,14 @@ std::vector<std::string> HomeScene::TableNames() {
 }
 
 void HomeScene::OnAwake() {
-    Engine::Time::SetTargetFrameRate(TargetFrameRate());
+    Engine::Time::SetTargetFrameRate(targetFrameRate());
 
     UpdateHelper& update = UpdateHelper::Instance();
     update.BeginUpdate(Engine::Deployment::Text("ContentServerBase") + "/Public/{0}",
-                       {Const::RES_GROUP, Const::RES_GROUP1}, kMaxTaskCount, Engine::Device::IsOnline());
+                       {Const::RES_GROUP, Const::RES_GROUP1}, MaxTaskCount, InternetReachability());
     if (const Ref<MainScript> root = MainScript::Instance())
         root->Initialize();
-    update.OnDownLoadFinish.Add(this, [this] { StartRoutine(LoadAllTables()); });
+    update.OnDownLoadFinish.Add(this, [this] { OnDownLoadFinish(); });
 
     LanguagesManager::Instance().InitLanguage();
     GlobalFunc::OpenWnd<StartUpWnd>();
@@ -80,12 +84,20 @@ void HomeScene::CountOffTable(bool isLoaded) {
 }
 
 void HomeScene::OnFinishLoadTables() {
-    SongDataManager::Instance().Init();
-    SongConfigManager::Instance().Init();
+    InitAllTables();
     GameScene::Instance->InitGameScene();
-    Engine::Scene::Load("Game");
+    LoadGameScene();
     if (const Ref<MainScript> root = MainScript::Instance())
         root->OnFinishLoadTables();
+}
+
+void HomeScene::InitAllTables() {
+    SongDataManager::Instance().Init();
+    SongConfigManager::Instance().Init();
+}
+
+void HomeScene::LoadGameScene() {
+    Engine::Scene::Load("Game");
 }
 
 }  // namespace ZorvikFramework

@@ -45,6 +45,8 @@ void LanguagesManager::Initialize(std::string_view name, std::string langID) {
     for (std::size_t row = kDisplayNameRow; column && row < grid->size(); ++row) {
         const std::string& key = (*grid)[row][keyColumn];
         const std::string& text = (*grid)[row][*column];
+        if (key.empty())
+            continue;
         if (text.empty() || !m_localizedText.emplace(key, Engine::ReplaceAll(text, "\\n", "\n")).second)
             throw TableError(fmt::format("The key '{}' of the table {} is repeated or has no text", key, name));
     }

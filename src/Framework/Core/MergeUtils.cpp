@@ -1,6 +1,7 @@
 #include "Framework/Core/MergeUtils.h"
 
 #include "Engine/Render/MeshRenderer.h"
+#include "Framework/Core/GameLog.h"
 
 #include <algorithm>
 
@@ -72,6 +73,19 @@ void DestroyUnmergedChildren(Object& parent) {
     }
 }
 
+Ref<Object> Combine(Object& parent, const std::vector<Batch>& batches, bool mergeAll, bool deleteChildren) {
+    const Ref<Object> combined = AddCombined(parent);
+    if (mergeAll) {
+        Draw(*combined, batches);
+    } else {
+        for (const Batch& batch : batches)
+            Draw(*Object::Create(batch.Material->Name, combined), {&batch, 1});
+    }
+    if (deleteChildren)
+        DestroyUnmergedChildren(parent);
+    return combined;
+}
+
 }  // namespace
 
 std::vector<Ref<Object>> MergeMesh(Object& parent, bool deleteChildren, int vertexBudget) {
@@ -97,19 +111,17 @@ std::vector<Ref<Object>> MergeMesh(Object& parent, bool deleteChildren, int vert
 
 Ref<Object> MergeMesh3(Object& parent, bool mergeAll, bool deleteChildren) {
     const std::vector<Ref<MeshRenderer>> pieces = PiecesBelow(parent);
-    const std::vector<Batch> batches = BatchByMaterial(pieces);
-    const Ref<Object> combined = AddCombined(parent);
-    if (mergeAll) {
-        Draw(*combined, batches);
-    } else {
-        for (const Batch& batch : batches)
-            Draw(*Object::Create(batch.Material->Name, combined), {&batch, 1});
-    }
+    const Ref<Object> combined = Combine(parent, BatchByMaterial(pieces), mergeAll, deleteChildren);
     for (const Ref<MeshRenderer>& piece : pieces)
         piece->Model = nullptr;
-    if (deleteChildren)
-        DestroyUnmergedChildren(parent);
     return combined;
+}
+
+Ref<Object> MergeMesh4(Object& parent, bool mergeAll, bool deleteChildren) {
+    const std::vector<Batch> batches = BatchByMaterial(PiecesBelow(parent));
+    for (const Batch& batch : batches)
+        GameLog::Error("网格定点数{}", Mesh::Combine(batch.Pieces, true)->VertexCount());
+    return Combine(parent, batches, mergeAll, deleteChildren);
 }
 
 void MergeMesh2(Object& parent, bool mergeSubMeshes) {

@@ -16,6 +16,8 @@ std::vector<Ref<Object>> MergeMesh(Object& parent, bool deleteChildren = true, i
 /// Merges the pieces below `parent` into a new child: into one mesh with a part for each material, or else into an
 /// object for each material.
 Ref<Object> MergeMesh3(Object& parent, bool mergeAll, bool deleteChildren);
+/// The same, but the pieces keep their meshes.
+Ref<Object> MergeMesh4(Object& parent, bool mergeAll, bool deleteChildren);
 /// Replaces the pieces below `parent` by one mesh on `parent` itself.
 void MergeMesh2(Object& parent, bool mergeSubMeshes);
 

@@ -41,6 +41,7 @@ public:
     Handle StartTimer(float totalTime, float eventTime, Callback<const TimeEventArgs&> onTick);
     /// Puts a countdown back to its full time, and lists it again if it was deleted.
     void RestartTimer(const Handle& handle);
+    void StartTimer(const Handle& handle) { RestartTimer(handle); }
     void DeleteTimer(const Handle& handle);
 
 private:

@@ -3,6 +3,7 @@
 #include "Data/SongData.h"
 #include "Data/SoundTagType.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/Random.h"
 #include "Framework/Core/GameLog.h"
 #include "Framework/Resources/SoundAssetManager.h"
 
@@ -12,13 +13,20 @@ namespace ZorvikFramework {
 
 namespace {
 
-constexpr int kFirstSoundIndex = 65536;
 constexpr float kFinalVolume = 0.7f;
 constexpr float kFadeStep = 0.05f;  // of the volume, each frame
 
 }  // namespace
 
 REGISTER_COMPONENT(SoundManager);
+
+void SoundManager::SoundCue::Describe(Engine::Fields<SoundCue>& fields) {
+    fields.Add("Name", &SoundCue::Name).Add("Sounds", &SoundCue::Sounds);
+}
+
+void SoundManager::Describe(Engine::Fields<SoundManager>& fields) {
+    fields.Add("SoundList", &SoundManager::SoundList);
+}
 
 void SoundManager::OnCreate() {
     m_music = Self().GetOrAdd<Engine::AudioSource>();
@@ -36,15 +44,19 @@ int SoundManager::GetSoundIndex(std::string_view name) {
         GameLog::Warn("Fail to found sound: <color=orange>[{}]</color>", name);
         return -1;
     }
-    const int index = kFirstSoundIndex + static_cast<int>(m_clips.size());
+    const int index = RUNTIME_BASE + static_cast<int>(m_clips.size());
     m_clips.push_back(std::move(clip));
     m_soundIndexes.emplace(name, index);
     return index;
 }
 
 std::shared_ptr<Engine::AudioClip> SoundManager::GetAudioClip(int soundIndex) const {
-    const bool isKnown = soundIndex >= kFirstSoundIndex && soundIndex - kFirstSoundIndex < std::ssize(m_clips);
-    return isKnown ? m_clips[soundIndex - kFirstSoundIndex] : nullptr;
+    if (soundIndex >= 0 && soundIndex < std::ssize(SoundList)) {
+        const std::vector<std::string>& names = SoundList[soundIndex].Sounds;
+        return names.empty() ? nullptr : SoundAssetManager::Instance().Load(Engine::Random::Pick(names));
+    }
+    const bool isKnown = soundIndex >= RUNTIME_BASE && soundIndex - RUNTIME_BASE < std::ssize(m_clips);
+    return isKnown ? m_clips[soundIndex - RUNTIME_BASE] : nullptr;
 }
 
 std::shared_ptr<Engine::AudioClip> SoundManager::ClipNamed(std::string_view name) {

@@ -21,8 +21,22 @@ namespace ZorvikFramework {
 /// Plays all sound: songs and previews on one music source, and effects on three sources in turn.
 class SoundManager : public MonoSingleton<SoundManager> {
 public:
+    /// Clips that stand in for one another, by their names.
+    struct SoundCue {
+        std::string Name;
+        std::vector<std::string> Sounds;
+
+        static void Describe(Engine::Fields<SoundCue>& fields);
+    };
+
+    /// The index of the first clip that was loaded by name; those of `SoundList` count from 0.
+    static constexpr int RUNTIME_BASE = 65536;
+
+    std::vector<SoundCue> SoundList;
     /// The song whose preview is wanted.
     SongData* trySongData = nullptr;
+
+    static void Describe(Engine::Fields<SoundManager>& fields);
 
     void PlaySound(std::string_view name);
     /// Stops the first effect source that holds that clip.
@@ -45,9 +59,11 @@ public:
     /// The same for `trySongData`, between its own preview times.
     void TryMusic(bool isLoop);
     void StopTryMusic();
+    void SetTrySongData(SongData* song) { trySongData = song; }
 
     /// -1 for a clip that cannot be loaded, which is tried again next time.
     int GetSoundIndex(std::string_view name);
+    /// Of a cue, one of its clips at random.
     std::shared_ptr<Engine::AudioClip> GetAudioClip(int soundIndex) const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "Data/DataManager.h"
 #include "Engine/Host/Device.h"
+#include "Framework/Core/GameLog.h"
 
 namespace ZorvikFramework {
 
@@ -10,6 +11,20 @@ namespace {
 constexpr std::int64_t kStandardPulse = 400;  // milliseconds
 constexpr std::int64_t kTickPulse = 15;
 
+/// Hosts the ticks that wait for their frame.
+class VibrationBehaviour : public Engine::Component {};
+
+Ref<VibrationBehaviour> pulseQueue;
+
+bool IsEnabled() {
+    return Vibration::enabled && Vibration::enabled();
+}
+
+void Pulse(const std::vector<std::int64_t>& pattern, int repeat = -1) {
+    Vibration::Init();
+    Engine::Device::Vibrate(pattern, repeat);
+}
+
 Engine::Routine TickAfter(int frames) {
     co_await Engine::Frames(frames);
     Vibration::Vibrate(kTickPulse);
@@ -17,27 +32,47 @@ Engine::Routine TickAfter(int frames) {
 
 }  // namespace
 
+void Vibration::Init() {
+    if (pulseQueue)
+        return;
+    pulseQueue = Object::Create("VibrationBehaviour")->Add<VibrationBehaviour>();
+    pulseQueue->Self().KeepAcrossScenes();
+}
+
 void Vibration::Vibrate(std::int64_t milliseconds) {
     if (DataManager::IsVibrate)
-        Engine::Device::Vibrate(milliseconds);
+        Pulse({0, milliseconds});
 }
 
 void Vibration::Vibrate(const std::vector<std::int64_t>& pattern, int repeat) {
-    if (enabled && enabled())
-        Engine::Device::Vibrate(pattern, repeat);
+    if (IsEnabled())
+        Pulse(pattern, repeat);
 }
 
 void Vibration::Vibrate() {
-    Engine::Device::Vibrate(kStandardPulse);
+    Pulse({0, kStandardPulse});
 }
 
 void Vibration::VibrateDelay(int delayFrame) {
-    Engine::Launch(Owner::App(), TickAfter(delayFrame));
+    Init();
+    pulseQueue->StartRoutine(TickAfter(delayFrame));
 }
 
 void Vibration::Cancel() {
-    if (enabled && enabled())
+    if (IsEnabled())
         Engine::Device::CancelVibration();
+}
+
+void GatedVibration::Vibrate(std::int64_t milliseconds) {
+    if (!IsEnabled())
+        return;
+    GameLog::Error("Vibrate ：{}", milliseconds);
+    Pulse({0, milliseconds});
+}
+
+void GatedVibration::Vibrate() {
+    if (IsEnabled())
+        Vibration::Vibrate();
 }
 
 }  // namespace ZorvikFramework

@@ -5,6 +5,7 @@
 #include "Engine/Core/Package.h"
 #include "Engine/Core/Strings.h"
 #include "Engine/Host/Device.h"
+#include "Framework/Resources/AssetBundleConfig.h"
 
 #include <algorithm>
 #include <fnmatch.h>
@@ -17,9 +18,9 @@ namespace fs = std::filesystem;
 using Path = FileUtility::Path;
 using Paths = FileUtility::Paths;
 
-const Path kBundleFolder = "AssetBundles/";
+const Path kBundleFolder = AssetBundleConfig::AssetBundlesFolderName + "/";
 const Path kAssetsFolder = "Assets/";
-const Path kPackageFolder = kAssetsFolder + "AssetsPackage/";
+const Path kPackageFolder = kAssetsFolder + AssetBundleConfig::AssetsFolderName + "/";
 
 Path Resolve(const Path& path, bool isAbsolute) {
     return isAbsolute ? path : FileUtility::GetWritablePath(path);
@@ -139,7 +140,8 @@ bool FileUtility::IsPackagePath(const Path& path) {
 }
 
 std::string FileUtility::AssetBundlePathToAssetBundleName(const Path& path) {
-    return Engine::ToLower(Engine::ReplaceAll(Engine::ReplaceAll(path, " ", ""), ".", "_"));
+    return Engine::ToLower(Engine::ReplaceAll(Engine::ReplaceAll(path, " ", ""), ".", "_")) +
+           AssetBundleConfig::AssetBundleSuffix;
 }
 
 Path FileUtility::FullPathToAssetPath(const Path& path) {

@@ -44,6 +44,7 @@ public:
     /// Once a frame: the request queue, the frame tasks, and whoever waits for the queue to run empty.
     void Update();
     void WaitForTaskFinish(Callback<> finish) { m_taskFinish.Add(std::move(finish)); }
+    void SetCacheUrl(std::string folder) { cacheurl = std::move(folder); }
     std::string ToString() const;
 
     // The version lists

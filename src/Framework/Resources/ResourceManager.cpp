@@ -44,8 +44,8 @@ void ResourceManager::LoadTexture(const std::string& file, Callback<Engine::Spri
 void ResourceManager::LoadAssetBundleAsync(const std::string& path, OnBundle onLoad, Callback<float> onProgress,
                                            bool dontUnload) {
     const std::string key = Engine::ToLower(path);
-    if (const BundlePtr bundle = GetAssetBundleInfo(key))
-        return onLoad(bundle);
+    if (LoadAssetBundleInternal(key, onLoad))
+        return;
     if (!g_loadingBundles.insert(key).second)
         return onLoad(nullptr);
 
@@ -58,6 +58,13 @@ void ResourceManager::LoadAssetBundleAsync(const std::string& path, OnBundle onL
         onLoad(bundle);
     };
     ResmgrNative::Instance().LoadAssetBundleAsync(Const::RES_GROUP, key, key, onAnswer, onProgress);
+}
+
+bool ResourceManager::LoadAssetBundleInternal(const std::string& path, const OnBundle& onLoad) {
+    const BundlePtr bundle = GetAssetBundleInfo(path);
+    if (bundle)
+        onLoad(bundle);
+    return bundle != nullptr;
 }
 
 void ResourceManager::LoadAssetAsync(const std::string& group, const std::string& path, const std::string& resName,

@@ -27,6 +27,8 @@ public:
     static void LoadAssetBundle(const std::string& path, OnBundle onLoad, bool dontUnload = false) {
         LoadAssetBundleAsync(path, std::move(onLoad), nullptr, dontUnload);
     }
+    /// Answers at once, and gives true, when the bundle is loaded.
+    static bool LoadAssetBundleInternal(const std::string& path, const OnBundle& onLoad);
     /// Loads a bundle without keeping it.
     static void LoadAssetAsync(const std::string& group, const std::string& path, const std::string& resName,
                                OnBundle onLoad, Callback<float> onProgress = nullptr);

@@ -6,7 +6,7 @@
 namespace ZorvikFramework {
 
 void ActorItemCard::Initialize() {
-    OnClick(Self(), [this] { ClickCallback(*this); });
+    OnClick(Self(), [this] { OnClickSelf(); });
     UnSelected();
 }
 

@@ -10,6 +10,7 @@ class ActorItemCard : public UIScrollViewItem<ActorData> {
 public:
     Callback<ActorItemCard&> ClickCallback;
 
+    void OnClickSelf() { ClickCallback(*this); }
     void Selected() { SetVisible("CheckMark", true); }
     void UnSelected() { SetVisible("CheckMark", false); }
 

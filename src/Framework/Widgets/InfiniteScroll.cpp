@@ -89,7 +89,7 @@ void InfiniteScroll::RefreshViews() {
 void InfiniteScroll::Measure(int count) {
     m_sizes.clear();
     for (int index = 0; index < count; ++index)
-        m_sizes.push_back(OnSize(index));
+        m_sizes.push_back(Axis() == 1 ? OnHeight(index) : OnWidth(index));
     LayOut();
 }
 
@@ -112,7 +112,7 @@ void InfiniteScroll::CreateViews() {
         m_views.push_back(Engine::Instantiate(*ViewTemplate, Scroll().Content->Self()));
 }
 
-int InfiniteScroll::TopIndex() const {
+int InfiniteScroll::CurrentPosition() const {
     const float offset = Offset();
     int index = 0;
     while (index < Count() - 1 && m_positions[index] + m_sizes[index] <= offset)
@@ -121,14 +121,14 @@ int InfiniteScroll::TopIndex() const {
 }
 
 void InfiniteScroll::OnPhysicsStep() {
-    if (Count() > 0 && TopIndex() != m_topIndex)
+    if (Count() > 0 && CurrentPosition() != m_topIndex)
         UpdateVisible();
 }
 
 void InfiniteScroll::UpdateVisible() {
     if (m_views.empty() && Count() > 0)
         CreateViews();
-    m_topIndex = TopIndex();
+    m_topIndex = CurrentPosition();
     int index = std::max(m_topIndex - 1, 0);
     for (const Ref<Object>& view : m_views) {
         view->SetActive(index < Count());

@@ -34,8 +34,8 @@ public:
     float LabelOffset = 85;  // a pull this long shows the label
     float PullValue = 1.5f;  // and one this many times longer counts
 
-    /// An item's height, or its width in a sideways list.
-    std::function<int(int index)> OnSize;
+    /// An item's size: the first is asked in an upright list, the second in a sideways one.
+    std::function<int(int index)> OnHeight, OnWidth;
     Signal<int, Object&> OnFill;
     Signal<Direction> OnPull;
     Signal<float> OnScroll;  // with the normalised position
@@ -61,6 +61,10 @@ public:
 
     int Count() const { return static_cast<int>(m_sizes.size()); }
     const std::vector<Ref<Object>>& Views() const { return m_views; }
+    int ViewCount() const { return static_cast<int>(m_views.size()); }
+    /// The index of the first item in view: when the views were last filled (-1 before that), and now.
+    int PreviousPosition() const { return m_topIndex; }
+    int CurrentPosition() const;
 
     void OnDrop(const Engine::PointerEvent&) override;
 
@@ -74,7 +78,6 @@ private:
     /// How far the content has moved into the list.
     float Offset() const;
     void SetOffset(float offset);
-    int TopIndex() const;
 
     void Measure(int count);
     void LayOut();

@@ -9,14 +9,13 @@ void RandomGroupCircularScrollView::Describe(Engine::Fields<RandomGroupCircularS
 }
 
 void RandomGroupCircularScrollView::Init(CellCallback fill, CellCallback onClick, std::vector<ComGroup> groups) {
-    comGroups = std::move(groups);
-    comGroups.push_back({.startMemberId = 1, .endMemberId = 3, .spacing = 20});
-    comGroups.push_back({.startMemberId = 5, .endMemberId = 9, .spacing = 50});
-    UICircularScrollViewPlus::Init(std::move(fill), std::move(onClick));
+    groups.push_back({.startMemberId = 1, .endMemberId = 3, .spacing = 20});
+    groups.push_back({.startMemberId = 5, .endMemberId = 9, .spacing = 50});
+    RandomGroupCircularScrollViewPlus::Init(std::move(fill), std::move(onClick), std::move(groups));
 }
 
-void RandomGroupCircularScrollView::OnScrolled() {
-    UICircularScrollViewPlus::OnScrolled();
+void RandomGroupCircularScrollView::ScrollRectListener() {
+    UICircularScrollViewPlus::ScrollRectListener();
     UpdateGroups();
 }
 

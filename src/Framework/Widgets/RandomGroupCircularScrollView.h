@@ -15,7 +15,7 @@ public:
 
 private:
     int CellsPerLine() const override { return std::max(Row, 1); }
-    void OnScrolled() override;
+    void ScrollRectListener() override;
 };
 
 }  // namespace ZorvikFramework

@@ -10,12 +10,25 @@ void RandomGroupCircularScrollViewPlus::Describe(Engine::Fields<RandomGroupCircu
     fields.Inherit<UICircularScrollViewPlus>().Add("groupTemplate", &RandomGroupCircularScrollViewPlus::groupTemplate);
 }
 
+void RandomGroupCircularScrollViewPlus::Init(CellCallback fill, CellCallback onClick, std::vector<ComGroup> groups) {
+    if (!groups.empty())
+        comGroups = std::move(groups);
+    UICircularScrollViewPlus::Init(std::move(fill), std::move(onClick));
+}
+
 void RandomGroupCircularScrollViewPlus::ShowList(int count, std::vector<int> templateIndexes) {
     UICircularScrollViewPlus::ShowList(count, std::move(templateIndexes));
     UpdateGroups();
 }
 
-float RandomGroupCircularScrollViewPlus::ExtraOffset(int index) const {
+float RandomGroupCircularScrollViewPlus::GetSizeNotFromZero(int start, int end) const {
+    float length = 0;
+    for (int index = start; index <= end; ++index)
+        length += CellInfos().at(index).size[Axis()] + Spacing;
+    return length;
+}
+
+float RandomGroupCircularScrollViewPlus::GetExtraGroupSize(int index) const {
     float offset = 0;
     for (const ComGroup& group : comGroups)
         offset += group.spacing * ((index >= group.startMemberId) + (index > group.endMemberId));

@@ -20,12 +20,17 @@ public:
 
     static void Describe(Engine::Fields<RandomGroupCircularScrollViewPlus>& fields);
 
+    void Init(CellCallback fill, CellCallback onClick = {}, std::vector<ComGroup> groups = {});
     void ShowList(int count, std::vector<int> templateIndexes = {}) override;
     /// Gives the groups in view a panel, and takes it from the others.
     void UpdateGroups();
 
+    Vec2 GetPos(int index) const { return CellInfos().at(index).pos; }
+    /// The length of the cells `start` to `end`, each with the spacing after it.
+    float GetSizeNotFromZero(int start, int end) const;
+
 private:
-    float ExtraOffset(int index) const override;
+    float GetExtraGroupSize(int index) const override;
     void UpdateGroup(ComGroup& group);
 };
 

@@ -79,6 +79,10 @@ void ScrollRectBase::OnEndDrag(const Engine::PointerEvent& event) {
 
 void ScrollRectBase::OnBeginDragInternal(const Engine::PointerEvent& event) {
     ScrollRect::OnBeginDrag(event);
+    OnBeginDragPage(event);
+}
+
+void ScrollRectBase::OnBeginDragPage(const Engine::PointerEvent& event) {
     m_dragging = true;
     m_arrived = false;
     m_beginDragX = event.Position.x;

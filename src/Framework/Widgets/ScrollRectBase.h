@@ -35,6 +35,8 @@ public:
     void OnBeginDragInternal(const Engine::PointerEvent& event);
     void OnDragInternal(const Engine::PointerEvent& event);
     void OnEndDragInternal(const Engine::PointerEvent& event);
+    /// Notes where a swipe began, without moving the content.
+    void OnBeginDragPage(const Engine::PointerEvent& event);
 
 private:
     void OnUpdate() override;

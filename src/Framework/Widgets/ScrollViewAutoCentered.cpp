@@ -32,11 +32,13 @@ void ScrollViewAutoCentered::Describe(Engine::Fields<ScrollViewAutoCentered>& fi
 void ScrollViewAutoCentered::CreateScrollItems(std::vector<ActorData*> rows, Callback<ActorData*> onCentered) {
     ClearItems();
     m_rows = std::move(rows);
-    if (onCentered)
+    if (onCentered) {
         m_onCentered = std::move(onCentered);
+        GameLog::Error("m_dataCount:{}", m_rows.size());
+    }
     for (int row = 0; row < std::min<int>(m_rows.size(), kMostCards); ++row) {
         const Ref<ActorItemCard> card = UIItem::Create<ActorItemCard>(Scroll().Content->Self());
-        card->ClickCallback = {this, [this](ActorItemCard& tapped) { GlideTo(tapped); }};
+        card->ClickCallback = {this, [this](ActorItemCard& tapped) { ItemClickCallback(tapped); }};
         Bind(*card, row, Pitch() * row);
         m_cards.push_back(card);
     }
@@ -56,7 +58,7 @@ void ScrollViewAutoCentered::SelectItem(int itemId) {
     const auto card = std::ranges::find(m_cards, itemId, [](const auto& each) { return each->TableItem()->Key(); });
     if (card == m_cards.end())
         return GameLog::Error("itemId错误,itemId={}", itemId);
-    GlideTo(**card);
+    ItemClickCallback(**card);
 }
 
 void ScrollViewAutoCentered::OnUpdate() {
@@ -119,7 +121,7 @@ float ScrollViewAutoCentered::CenteringX(const ActorItemCard& card) const {
     return Scroll().Viewport().Width() / 2 - XOf(card);
 }
 
-void ScrollViewAutoCentered::GlideTo(ActorItemCard& card) {
+void ScrollViewAutoCentered::ItemClickCallback(ActorItemCard& card) {
     m_centering.Stop();
     m_glide.Kill();
     Scroll().StopMovement();

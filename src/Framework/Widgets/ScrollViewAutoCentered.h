@@ -32,7 +32,7 @@ private:
     void MoveRightmostToLeft();
     void Bind(ActorItemCard& card, int row, float x);
     Engine::Routine CenterNearest();
-    void GlideTo(ActorItemCard& card);
+    void ItemClickCallback(ActorItemCard& card);
     void OnSelected(ActorItemCard& card);
 
     Engine::ScrollRect& Scroll() const { return Self().Require<Engine::ScrollRect>(); }

@@ -1,5 +1,6 @@
 #include "Framework/Widgets/SetCanvasBounds.h"
 
+#include "Engine/Host/Phone.h"
 #include "Engine/Host/Screen.h"
 #include "Engine/Ui/RectTransform.h"
 
@@ -9,6 +10,11 @@ REGISTER_COMPONENT(SetCanvasBounds);
 
 void SetCanvasBounds::Describe(Engine::Fields<SetCanvasBounds>& fields) {
     fields.Add("hasNotch", &SetCanvasBounds::hasNotch).Add("notchHeight", &SetCanvasBounds::notchHeight);
+}
+
+void SetCanvasBounds::OnFirstFrame() {
+    hasNotch |= Engine::Phone::NotchHeight.has_value();
+    notchHeight = Engine::Phone::NotchHeight.value_or(notchHeight);
 }
 
 void SetCanvasBounds::OnUpdate() {

@@ -15,6 +15,7 @@ public:
     static void Describe(Engine::Fields<SetCanvasBounds>& fields);
 
 private:
+    void OnFirstFrame() override;
     void OnUpdate() override;
 
     std::optional<Engine::Rect> m_applied;  // in fractions of the screen

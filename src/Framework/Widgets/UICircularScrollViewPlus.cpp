@@ -33,7 +33,7 @@ void UICircularScrollViewPlus::Init(CellCallback fill, CellCallback onClick) {
         return;
     FixAnchors(Content());
     PrepareTemplates();
-    Scroll().OnValueChanged.Set(this, [this] { OnScrolled(); });
+    Scroll().OnValueChanged.Set(this, [this] { ScrollRectListener(); });
     UpdateArrows();
 }
 
@@ -43,9 +43,9 @@ void UICircularScrollViewPlus::PrepareTemplates() {
     m_idle.resize(Templates.size());
     for (int index = 0; index < std::ssize(Templates); ++index) {
         Templates[index]->SetActive(false);
-        CellInfo sample{.templateIndex = index, .obj = TakeObject(index)};
+        CellInfo sample{.templateIndex = index, .obj = GetPoolsObj(index)};
         m_templateSizes.push_back(sample.obj->Require<Engine::RectTransform>().Size());
-        GiveBackObject(sample);
+        SetPoolsObj(sample);
     }
 }
 
@@ -68,7 +68,7 @@ void UICircularScrollViewPlus::ShowList(int count, std::vector<int> templateInde
         Content().SetAnchoredPosition(position);
     }
     for (const int kept = IsClearList ? 0 : count; std::ssize(m_cells) > kept; m_cells.pop_back())
-        GiveBackObject(m_cells.back());
+        SetPoolsObj(m_cells.back());
 
     Vec2 size = Content().Size();
     size[Axis()] = std::max(LayOut(count, templateIndexes), Frame().Size()[Axis()]);
@@ -85,13 +85,13 @@ float UICircularScrollViewPlus::LayOut(int count, const std::vector<int>& templa
         const Vec2 size = m_templateSizes.at(templateIndexes[index]);
         const int inLine = index % CellsPerLine();
         if (index >= std::ssize(m_cells)) {
-            const Vec2 place = PlaceAt(lineStart + ExtraOffset(index), (size[1 - Axis()] + Spacing) * inLine);
+            const Vec2 place = PlaceAt(lineStart + GetExtraGroupSize(index), (size[1 - Axis()] + Spacing) * inLine);
             m_cells.push_back({place, size, templateIndexes[index]});
         }
         if (inLine == CellsPerLine() - 1 || index == count - 1)
             lineStart += size[Axis()] + Spacing;
     }
-    return lineStart + ExtraOffset(count);
+    return lineStart + GetExtraGroupSize(count);
 }
 
 Vec2 UICircularScrollViewPlus::PlaceAt(float along, float across) const {
@@ -108,11 +108,11 @@ bool UICircularScrollViewPlus::IsOutRange(Vec2 position, Vec2 size) const {
 void UICircularScrollViewPlus::Refresh(int index, bool fillAgain) {
     CellInfo& cell = m_cells.at(index);
     if (IsOutRange(cell.pos, cell.size))
-        return GiveBackObject(cell);
+        return SetPoolsObj(cell);
     if (cell.obj && !fillAgain)
         return;
     if (!cell.obj)
-        cell.obj = TakeObject(cell.templateIndex);
+        cell.obj = GetPoolsObj(cell.templateIndex);
     cell.obj->SetName(std::to_string(index));
     cell.obj->Require<Engine::RectTransform>().SetAnchoredPosition(cell.pos);
     EventTriggerListener::Get(cell.obj)->onPointerClick.Set(this, [this, index] {
@@ -122,7 +122,7 @@ void UICircularScrollViewPlus::Refresh(int index, bool fillAgain) {
     m_fill(*cell.obj, index + 1);
 }
 
-Ref<Object> UICircularScrollViewPlus::TakeObject(int templateIndex) {
+Ref<Object> UICircularScrollViewPlus::GetPoolsObj(int templateIndex) {
     std::vector<Ref<Object>>& idle = m_idle.at(templateIndex);
     if (idle.empty()) {
         idle.push_back(Engine::Instantiate(*Templates[templateIndex], Content().Self()));
@@ -134,7 +134,7 @@ Ref<Object> UICircularScrollViewPlus::TakeObject(int templateIndex) {
     return object;
 }
 
-void UICircularScrollViewPlus::GiveBackObject(CellInfo& cell) {
+void UICircularScrollViewPlus::SetPoolsObj(CellInfo& cell) {
     if (!cell.obj)
         return;
     // The marker would come back on whichever cell reuses the object.
@@ -166,10 +166,10 @@ void UICircularScrollViewPlus::SetSelectFlag(int number) {
 void UICircularScrollViewPlus::ForceSetContentPos(Vec2 position) {
     Scroll().StopMovement();
     Content().SetAnchoredPosition(position);
-    OnScrolled();
+    ScrollRectListener();
 }
 
-void UICircularScrollViewPlus::OnScrolled() {
+void UICircularScrollViewPlus::ScrollRectListener() {
     for (int index = 0; index < std::ssize(m_cells); ++index)
         Refresh(index, false);
     UpdateArrows();

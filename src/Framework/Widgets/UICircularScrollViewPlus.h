@@ -66,8 +66,8 @@ protected:
     /// How many cells stand side by side.
     virtual int CellsPerLine() const { return 1; }
     /// Room before a cell, beyond that of the cells before it.
-    virtual float ExtraOffset(int /*index*/) const { return 0; }
-    virtual void OnScrolled();
+    virtual float GetExtraGroupSize(int /*index*/) const { return 0; }
+    virtual void ScrollRectListener();
 
 private:
     Engine::ScrollRect& Scroll() const { return Self().Require<Engine::ScrollRect>(); }
@@ -76,8 +76,8 @@ private:
     /// Gives the length of the list.
     float LayOut(int count, const std::vector<int>& templateIndexes);
     void Refresh(int index, bool fillAgain);
-    Ref<Object> TakeObject(int templateIndex);
-    void GiveBackObject(CellInfo& cell);
+    Ref<Object> GetPoolsObj(int templateIndex);
+    void SetPoolsObj(CellInfo& cell);
     void UpdateArrows();
 
     std::vector<Vec2> m_templateSizes;

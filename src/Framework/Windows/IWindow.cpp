@@ -57,14 +57,18 @@ int IWindow::CompareTo(const IWindow& other) const {
 }
 
 void IWindow::Open() {
-    if (!WndObject())
-        return Create();
-    WndObject()->SetActive(true);
-    WithHandover([this] { SetAsLastSibling(); });
+    if (WndObject()) {
+        WndObject()->SetActive(true);
+        WithHandover([this] { SetAsLastSibling(); });
+    } else {
+        Create();
+    }
+    EventSubmit();
 }
 
 void IWindow::Create() {
     const Object& original = Engine::LoadTemplate(fmt::format("UI/Window/{}", PrefabName()));
+    GameLog::Debug("Create Prefab Name {}", PrefabName());
 
     // A window that waited in a pop-up list may find that another of its class was opened meanwhile.
     if (const Ref<IWindow> predecessor = OpenInstance(); predecessor && predecessor->WndObject())
@@ -103,6 +107,7 @@ void IWindow::Show() {
     OnShow();
     if (WndObject() && !Visible())
         WithHandover([this] { WndObject()->SetActive(true); });
+    EventSubmit();
 }
 
 void IWindow::Hide() {
@@ -147,9 +152,12 @@ void IWindow::SetAsLastSibling() {
 }
 
 void IWindow::GotoPrevWindow() {
+    GameLog::Debug("{} previous windows", PrevWindow.size());
     for (const Ref<IWindow>& previous : std::exchange(PrevWindow, {})) {
-        if (previous)
-            previous->Show();
+        if (!previous)
+            continue;
+        GameLog::Debug(previous->PrefabName());
+        previous->Show();
     }
     Close();
 }
@@ -178,6 +186,7 @@ void IWindow::ClearItemList() {
 void IWindow::ApplyCullingMask() {
     if (!WinStyle.Contains(WindowStyle::CullingMask))
         return;
+    Engine::Log::Info("LayerMask GUI : = {}", Engine::kUiLayer);
     if (const Ref<Engine::Camera> camera = UIRoot::Instance().MainUICamera())
         m_savedCullingMask = std::exchange(camera->CullingMask, 1 << Engine::kUiLayer);
 }

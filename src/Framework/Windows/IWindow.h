@@ -72,6 +72,8 @@ protected:
     virtual void OnDeactive() {}
     /// Just before a visible window is hidden.
     virtual void BeforeDeactive() {}
+    /// At the end of every `Open` and `Show`: the place to report a visit.
+    virtual void EventSubmit() {}
 
     /// From `OnClose`: keeps the window open.
     void CancelClose() { m_canBeClosed = false; }

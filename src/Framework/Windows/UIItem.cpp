@@ -10,15 +10,37 @@ namespace ZorvikFramework {
 
 namespace {
 
+std::map<std::string, Ref<Object>> itemPrefabs;
+
 Object& MainCanvas() {
     return UIRoot::Instance().RootLayer(ECanvasLayer::Main);
 }
 
 }  // namespace
 
+Object& UIItem::PrefabInstance() const {
+    Ref<Object>& original = itemPrefabs[std::string(PrefabName())];
+    if (!original)
+        original = Engine::FindTemplate(PrefabName());
+    if (!original)
+        throw Engine::Failure("Can not load prefab: {}", PrefabName());
+    return *original;
+}
+
+void UIItem::DestroyPrefabInstance() const {
+    if (const auto entry = itemPrefabs.extract(std::string(PrefabName())); entry && entry.mapped())
+        entry.mapped()->Destroy();
+}
+
+void UIItem::DestroyAllPrefabInstance() {
+    for (const auto& [name, original] : std::exchange(itemPrefabs, {})) {
+        if (original)
+            original->Destroy();
+    }
+}
+
 void UIItem::CreateItem(Ref<Object> parent, std::string_view name) {
-    const Object& original = Engine::LoadTemplate(PrefabName());
-    SetObject(Engine::Instantiate(original, parent ? parent : MainCanvas()), nullptr, name);
+    SetObject(Engine::Instantiate(PrefabInstance(), parent ? parent : MainCanvas()), nullptr, name);
 }
 
 void UIItem::SetObject(Ref<Object> object, Ref<Object> parent, std::string_view name) {

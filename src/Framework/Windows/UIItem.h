@@ -35,6 +35,12 @@ public:
     /// The package path of the template: the class's name.
     virtual std::string_view PrefabName() const { return m_className; }
 
+    /// Loaded on first use and kept; throws when the package lacks it.
+    Object& PrefabInstance() const;
+    /// Frees the template of this item, or of every item, until it is needed again.
+    void DestroyPrefabInstance() const;
+    static void DestroyAllPrefabInstance();
+
     Object& Self() const { return *ControlRoot(); }
     Engine::RectTransform& RectTransform() const;
 

@@ -4,6 +4,7 @@
 #include "Driver/Game.h"
 #include "Engine/Host/Deployment.h"
 #include "Engine/Host/Device.h"
+#include "Engine/Host/Phone.h"
 #include "Framework/Core/UILocalization.h"
 #include "Support/EngineTest.h"
 
@@ -49,6 +50,19 @@ TEST(SongImporting, AFileThatIsNoAudioEndsInAToastWithNothingLeftWaiting) {
 
     EXPECT_EQ(game.Wait(0.5f).Text("HintBoxWnd/Content"), UILocalization::Name("unable_to_find_mp3_file"));
     EXPECT_FALSE(game.IsVisible("AdWatingWnd"));
+}
+
+TEST(SongImporting, TheSearchOpensOnlyOnceTheStorageMayBeRead) {
+    using Engine::Phone;
+    Game game({.InProcess = true});
+    game.Until("PrepareWnd");
+    Phone::StoragePermission = Phone::Permission::NotAsked;
+    Phone::RequestStoragePermission = [] { Phone::StoragePermission = Phone::Permission::Granted; };
+
+    for (const bool opens : {false, true}) {
+        GlobalFunc::GetPerMissionScanning();
+        EXPECT_EQ(game.Wait(0.1f).IsVisible("DIYSearchWnd"), opens);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Engine/Host/Device.h"
 #include "Data/DataManager.h"
 #include "Engine/Core/Dispatcher.h"
+#include "Engine/Host/Screen.h"
 #include "Engine/Ui/UiTest.h"
 #include "Framework/Core/DeviceTypeChecker.h"
 #include "Framework/Core/EMessageType.h"
@@ -20,6 +21,13 @@ TEST_F(Devices, AreClassedByMemoryAndScreen) {
     EXPECT_EQ(DeviceTypeChecker::GetDeviceType(2400, 1080, 100), ENUM_Device_Type::Phone);
     EXPECT_EQ(DeviceTypeChecker::GetDeviceType(2048, 1536, 264), ENUM_Device_Type::Pad);
     EXPECT_EQ(DeviceTypeChecker::GetDeviceType(1280, 800, 240), ENUM_Device_Type::Phone);
+}
+
+TEST_F(Devices, AWindowIsAPhoneOrATabletByItsShapeAlone) {
+    for (const auto [width, height] : {std::pair(540, 960), {1440, 2560}, {420, 980}, {300, 400}, {1200, 1600}}) {
+        Engine::Screen::SetWindowSize(width, height);
+        EXPECT_EQ(DeviceTypeChecker::GetDeviceType() == ENUM_Device_Type::Pad, Utils::IsPad()) << width;
+    }
 }
 
 TEST_F(Devices, ADragIsReportedAsAShareOfTheScreenWhileInputIsOn) {
@@ -45,8 +53,12 @@ TEST_F(Devices, VibrateOnlyWhileTheSettingIsOn) {
     Step(3);
     DataManager::IsVibrate = false;
     Vibration::Vibrate(80);
+    Vibration::Vibrate({0, 81}, -1);
+    GatedVibration::Vibrate(82);
+    DataManager::IsVibrate = true;
+    GatedVibration::Vibrate(20);
 
-    EXPECT_EQ(pulses, (std::vector<std::int64_t>{40, 15}));
+    EXPECT_EQ(pulses, (std::vector<std::int64_t>{40, 15, 20}));
 }
 
 TEST_F(Devices, TheJoystickStopsAtItsRimAndSpringsBack) {

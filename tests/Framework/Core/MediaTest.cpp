@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace {
 
 using Sounds = EngineTest;
@@ -29,6 +31,16 @@ TEST_F(Sounds, TheFourthEffectCutsOffTheFirst) {
     SoundManager::Instance().StopSound("final");
     SoundManager::Instance().StopSound("cheer");
     EXPECT_THAT(Sounding(), testing::UnorderedElementsAre("swing", "count"));
+}
+
+TEST_F(Sounds, ACueGivesAnyOfItsClips) {
+    Spawn("SoundManager: {SoundList: [{Name: Hit, Sounds: [swing, count]}]}");
+    std::set<std::string> heard;
+    for (int draw = 0; draw < 40; ++draw)
+        heard.insert(SoundManager::Instance().GetAudioClip(0)->Name);
+
+    EXPECT_THAT(heard, testing::ElementsAre("count", "swing"));
+    EXPECT_FALSE(SoundManager::Instance().GetAudioClip(1));
 }
 
 TEST_F(Sounds, APreviewLoopsAndStoppingItMidFadeRestoresTheVolume) {

@@ -51,4 +51,12 @@ TEST_F(Merging, KeepsPlacesInTheWorldAndLeavesOnlyTheMergedObjects) {
     EXPECT_EQ(Road->Child(0).Children(), std::vector{merged});
 }
 
+TEST_F(Merging, ThePiecesMayKeepTheirMeshes) {
+    AddPiece(3, "Tile");
+    AddPiece(6, "Tile");
+
+    EXPECT_EQ(MeshOf(MergeUtils::MergeMesh4(*Road, true, false)).VertexCount(), 9);
+    EXPECT_EQ(MeshOf(Road->Child(1)).VertexCount(), 6);
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include "Framework/Core/ObjectPool.h"
+#include "Framework/Core/HandlePollObject.h"
 #include "Framework/Core/ObjectPoolExtensions.h"
 #include "Support/EngineTest.h"
 
@@ -54,6 +55,17 @@ TEST_F(Pool, ADelayedRecycleSparesACopyThatWasSpawnedAgain) {
 
     EXPECT_TRUE(reused->IsActive());
     EXPECT_FALSE(forgotten->IsActive());
+}
+
+TEST_F(Pool, TheEffectPoolGrowsOnlyWhenEveryCopyIsBusy) {
+    const Ref<Object> pool = Spawn("HandlePollObject: {diamondFX: Item/HairEffect, numberSpawned: 1}");
+    Step();
+    const Ref<Object> first = HandlePollObject::Instance->GetAvailableObj(true);
+    EXPECT_EQ(pool->ChildCount(), 1);
+    EXPECT_NE(HandlePollObject::Instance->GetAvailableObj(true), first);
+
+    first->SetActive(false);
+    EXPECT_EQ(HandlePollObject::Instance->GetAvailableObj(true), first);
 }
 
 }  // namespace

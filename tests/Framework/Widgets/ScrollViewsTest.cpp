@@ -74,7 +74,7 @@ TEST_F(ScrollViews, AnInfiniteListMayStartEmptyAndReportsLongPulls) {
     ShowList("ScrollRect: {Content: Content, Movement: Unrestricted}, InfiniteScroll: {ViewTemplate: Cell}");
     auto& list = The<InfiniteScroll>("List");
     std::vector<InfiniteScroll::Direction> pulls;
-    list.OnSize = [](int) { return 98; };
+    list.OnHeight = [](int) { return 98; };
     list.OnPull.Add(Me, [&](InfiniteScroll::Direction end) { pulls.push_back(end); });
     list.InitData(0);
     Step(2);

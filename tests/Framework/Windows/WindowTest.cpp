@@ -3,7 +3,10 @@
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiTest.h"
 #include "Framework/App/GlobalFunc.h"
+#include "Framework/App/UIGlobalFunc.h"
 #include "Framework/Core/Timer.h"
+#include "Framework/Widgets/ActorItemCard.h"
+#include "Framework/Windows/ControlHelper.h"
 #include "Framework/Windows/EventTriggerListener.h"
 #include "Framework/Windows/HintBoxWnd.h"
 #include "Framework/Windows/UIRoot.h"
@@ -235,6 +238,42 @@ TEST_F(Windows, FitTheHeightOfATabletAndStayOnTheOneRoot) {
 
     EXPECT_FALSE(duplicate);
     EXPECT_VEC2(canvas->Require<Engine::RectTransform>().Size(), 1440, 1920);
+}
+
+TEST_F(Windows, OpenedPlainlyLeaveTheFogAlone) {
+    Engine::RenderSettings::Current().Fog = true;
+    UIGlobalFunc::OpenWnd<A>({Owner::App(), [] { story += "then "; }});
+
+    EXPECT_EQ(Told(), "A.open A.active then ");
+    EXPECT_TRUE(Engine::RenderSettings::Current().Fog);
+}
+
+TEST_F(Windows, AnItemOutlivesItsTemplateAndTheNextLoadsItAgain) {
+    const Ref<ActorItemCard> first = UIItem::Create<ActorItemCard>(nullptr);
+    const Ref<Object> original = first->PrefabInstance();
+
+    UIItem::DestroyAllPrefabInstance();
+    Step();
+
+    EXPECT_FALSE(original);
+    EXPECT_TRUE(first->Control("IconImg"));
+    EXPECT_TRUE(UIItem::Create<ActorItemCard>(nullptr)->Control("IconImg"));
+}
+
+TEST_F(Windows, ADeferredCallCountsWholeFramesAndReplacesAnEarlierOne) {
+    ControlHelper& helper = ControlHelper::Attach(*Object::Create("Host"));
+    const auto tell = [](const char* what) { return Callback<>{Owner::App(), [what] { story += what; }}; };
+    Step();
+    helper.DoOnNextFrame(tell("replaced "));
+    helper.DoOnNextFrame(tell("called "), 1).OnComplete(tell("complete "));
+
+    Step();
+    EXPECT_EQ(Told(), "");
+    Step();
+    EXPECT_EQ(Told(), "called complete ");
+    helper.DoOnNextFrame(tell("never "), 0);
+    Step(5);
+    EXPECT_EQ(Told(), "");
 }
 
 }  // namespace
