@@ -104,14 +104,14 @@ TEST_F(GameManagerTest, TooFewDiamondsBringAnOfferAndNeverACharge) {
 
 TEST_F(GameManagerTest, ChristmasDressesTheSceneAndKeepsTheStoredBackground) {
     const auto shows = [](const char* name) { return static_cast<bool>(Engine::Scene::Find(name)); };
-    Manager().SetSceneByBGId(1005);
+    Manager().SetSceneByBGId(1011);
     EXPECT_TRUE(shows("SceneCloud"));
 
     Manager().InitCurrentSongData(SongDataManager::Instance().ChristmasSongs.at(0));
     m_game.Until("PrepareWnd");
     EXPECT_TRUE(shows("SceneChirstmas"));
     EXPECT_FALSE(shows("SceneCloud"));
-    EXPECT_EQ(DataManager::CurrentSceneId, 1005);
+    EXPECT_EQ(DataManager::CurrentSceneId, 1011);
 
     Manager().InitCurrentSongData(SongDataManager::Instance().GetSongBySortId(1));
     EXPECT_FALSE(shows("SceneChirstmas"));

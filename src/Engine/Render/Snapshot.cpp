@@ -60,7 +60,8 @@ void Snapshot::Describe(Fields<Snapshot>& fields) {
         .Add("FieldOfView", &Snapshot::FieldOfView)
         .Add("Margin", &Snapshot::Margin)
         .Add("Focus", &Snapshot::Focus)
-        .Add("Background", &Snapshot::Background);
+        .Add("Background", &Snapshot::Background)
+        .Add("Air", &Snapshot::Air);
 }
 
 Bitmap Snapshot::Take(Object& subject) const {
@@ -76,7 +77,7 @@ Bitmap Snapshot::Take(Object& subject) const {
         throw Failure("{} shows nothing to take a picture of", subject.Path());
 
     ScenePass pass;
-    pass.Begin(Framing(*this, rotation, points), RenderSettings());
+    pass.Begin(Framing(*this, rotation, points), Air);
     for (const Ref<Drawable>& drawable : drawables)
         pass.Add(*drawable);
 
@@ -84,7 +85,7 @@ Bitmap Snapshot::Take(Object& subject) const {
     large.BeginDrawing();
     large.Clear(Background);
     glEnable(GL_DEPTH_TEST);
-    pass.Finish(false);
+    pass.Finish(Air.Sky != nullptr);
     large.Resolve();
     RenderTexture picture(Size.x, Size.y);
     Renderer::Blit(large, picture);

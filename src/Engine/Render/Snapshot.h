@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Fields.h"
+#include "Engine/Render/RenderSettings.h"
 #include "Engine/Render/Texture.h"
 
 namespace Engine {
@@ -17,6 +18,8 @@ struct Snapshot {
     /// A ball to show instead of the whole object, as x, y, z and radius.
     std::optional<Vec4> Focus;
     Color Background = kClear;
+    /// Its sky, if it has one, takes the place of the background.
+    RenderSettings Air;
 
     static void Describe(Fields<Snapshot>& fields);
 
