@@ -23,7 +23,7 @@ void DIYSearchWnd::OnOpen() {
 
 void DIYSearchWnd::OnClose() {
     SearchScreen::OnClose();
-    if (SongListWnd::Exist())
+    if (SongListWnd::Exist() && !SongListWnd::Instance()->IsLeaving())
         SongListWnd::Instance()->Show();
 }
 

@@ -82,8 +82,11 @@ void SongListWnd::OnActive() {
 }
 
 void SongListWnd::Show() {
-    if (m_isLeaving)
+    if (m_isLeaving) {
+        Close();
+        GlobalFunc::OpenWnd<SongListWnd>();
         return;
+    }
     IWindow::Show();
     if (m_adapter)
         m_adapter->Redraw();  // the search has cards of the same songs

@@ -26,9 +26,11 @@ public:
     void LendTabBackground(Object& borrower);
     void TakeBackTabBackground();
 
+    /// One that is leaving makes way for a new list.
     void Show() override;
     /// Gives way to a run: from now on it takes no taps and leaves the music alone.
     void FadeClose(bool needClose, Callback<> fadeOverFunc = {}) override;
+    bool IsLeaving() const { return m_isLeaving; }
 
 private:
     enum class Tab { None, Main, Hot };
