@@ -6,4 +6,9 @@
 class PopupWnd : public Window<PopupWnd> {
 public:
     ECanvasLayer CanvasLayer() const override { return ECanvasLayer::Popup; }
+
+    void Celebrate(int roomId);
+
+private:
+    void OnOpen() override;
 };

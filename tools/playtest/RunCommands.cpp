@@ -2,7 +2,9 @@
 
 #include "Data/SongData.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Scene/Scene.h"
 #include "Framework/Core/SoundManager.h"
+#include "Home/CharacterMovement.h"
 #include "Run/GameController.h"
 #include "Run/GameManager.h"
 #include "Run/Hair/DynamicHair.h"
@@ -48,7 +50,8 @@ Json::Object Steer(Session& session, Arguments& arguments) {
 
 Json::Object State(Session&, Arguments&) {
     const Ref<PlayerController> runner = PlayerController::Instance;
-    const Vec3 body = runner ? runner->GetControllerPlayer().Position() : Vec3();
+    const Ref<CharacterMovement> walker = runner ? nullptr : Engine::Scene::FindFirst<CharacterMovement>();
+    const Vec3 body = runner ? runner->GetControllerPlayer().Position() : walker ? walker->Self().Position() : Vec3();
     const Ref<DynamicHair> hair = runner ? runner->Self().GetBelow<DynamicHair>(Engine::Search::All) : nullptr;
     const std::optional<double> music = SoundManager::Instance().MusicSource().MixerPosition();
     return {
