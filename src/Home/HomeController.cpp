@@ -7,12 +7,14 @@
 #include "Home/HomeDataManager.h"
 #include "Home/HomeSwitchStyle.h"
 #include "Home/HomeWnd.h"
+#include "Run/Looks/PlayerChangeSkin.h"
 #include "Screens/Run/PrepareWnd.h"
 
 REGISTER_COMPONENT(HomeController);
 
 void HomeController::Describe(Engine::Fields<HomeController>& fields) {
     fields.Add("JoystickPanel", &HomeController::JoystickPanel)
+        .Add("WalkerLooks", &HomeController::WalkerLooks)
         .Add("AwaitUnlockRoom", &HomeController::AwaitUnlockRoom);
 }
 
@@ -24,6 +26,7 @@ void HomeController::ShowJoystick(bool shown) {
 void HomeController::OnFirstFrame() {
     PrepareWnd::CloseIfOpen();
     UIRoot::Instance().ShowResourceBar(false);
+    WalkerLooks->Init();
 
     const HomeDataManager& table = HomeDataManager::Instance();
     for (const auto& [room, areas] : table.MyHomeDataStruct) {

@@ -3,6 +3,7 @@
 #include "Framework/Framework.h"
 
 class Furniture;
+class PlayerChangeSkin;
 
 /// Runs the home scene: opens the rooms that the player's level allows, and knows where she is and what she chose.
 class HomeController : public Engine::Component {
@@ -14,6 +15,7 @@ public:
     /// Raised after an area is unlocked.
     Engine::Signal<> RefreshUnlockArea;
     Ref<Object> JoystickPanel;
+    Ref<PlayerChangeSkin> WalkerLooks;
     /// What bars each room, named "Room" + its id.
     std::vector<Ref<Object>> AwaitUnlockRoom;
 

@@ -9,6 +9,7 @@
 #include "Framework/Core/SpriteManager.h"
 #include "Framework/Windows/UIRoot.h"
 #include "Run/GameManager.h"
+#include "Run/Looks/PlayerChangeSkin.h"
 #include "Screens/Menu/NewStoreWnd.h"
 #include "Screens/Run/StartUpWnd.h"
 #include "Services/Ads/AdsManager.h"
@@ -22,6 +23,7 @@ constexpr int kHomecomingChapter = 3;
 void StoryWnd::OnOpen() {
     const int chapter = DataManager::CurrentStoryIndex;
     Control<Engine::Image>("HomeBg")->SetSprite(SpriteManager::Instance().HomeBg(chapter));
+    Control<PlayerChangeSkin>("CharacterChanger_01")->Init();
     ClearTheStage();
     LabelChoices(chapter);
     StoryChapter(chapter);

@@ -91,7 +91,9 @@ public:
         for (const Line& line : lines) {
             const float height = HeightOf(line) * size;
             const float baseline = top - height / 2 - kBaselineDrop * line.Scale * size;
-            Place(line, {anchor.x - point.x * line.Width * size, baseline}, layout);
+            // Running text begins on the side that it is read from.
+            const float side = m_style.Wrap && line.RightToLeft ? 1 - point.x : point.x;
+            Place(line, {(side - 0.5f) * box.x - side * line.Width * size, baseline}, layout);
             top -= height;
         }
         return layout;
