@@ -196,8 +196,8 @@ void GameManager::GamePause() {
 
 void GameManager::GameContinue() {
     PauseGame = false;
-    GameController::Instance->IsPlay = true;
-    ShowRunning(true);
+    GameController::Instance->IsPlay = !IsInGame;  // the hair run stays parked under a ball run
+    ShowRunning(!IsInGame);
     SoundManager::Instance().UnPauseMusic();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BallRunner/DepartData.h"
+#include "BallRunner/KavelEventData.h"
 #include "Data/EStoreType.h"
 #include "Framework/Core/MonoSingleton.h"
 #include "Run/EItemAcitveType.h"
@@ -9,9 +11,12 @@
 #include <string>
 #include <vector>
 
+class IObstacle;
 class LookData;
+class Rampway;
 class SongData;
 struct RewardData;
+struct RingData;
 
 /// The state of one run, from choosing its song to its results, and the small rules that the screens around it share.
 class GameManager : public MonoSingleton<GameManager> {
@@ -51,7 +56,6 @@ public:
     // The run
 
     bool PauseGame = false;
-    bool IsInGame = false;          // the ball runner's
     std::vector<float> StarValues;  // where the stars stand, as fractions of the song
     int LastStartCount = 0;         // the most stars since the run started
     int DiamondTotalThisSong = 0;
@@ -177,6 +181,62 @@ public:
     /// For each of the first ten fans, when its last sky line closes, in ms; 0 for the rest.
     static std::array<float, 10> GetTime();
 
+    // The ball runner (docs/ball.md); the bodies are in its folder
+
+    static constexpr int RoadHorizontalDis = 8;        // the drop from one road to the next
+    static constexpr float RoadAngle = 10;             // of a leaning road
+    static constexpr float Slope = 20;                 // of the whole map
+    static constexpr float MinLength = 0.125f;         // beats in a unit of road
+    static constexpr float kFlyMG = 0.23f;             // upward speed lost each step beyond a ramp
+    static constexpr int NextRoadLandTimeOffset = 50;  // ms after a road's start at which the ball lands on it
+
+    bool IsInGame = false;  // to be set before the ball is loaded
+    bool HasEndTurnTable = false;
+    float EndNoteTime = 0;  // seconds
+    int HitSoundPointNum = 0;
+    int DieNum = 0;
+    Signal<> OnEndGame;
+
+    // In the order of time. The rows belong to the map.
+    std::vector<RingData*> AllRingDataLink;
+    std::vector<RingData*> SoundPointRingDataLink;  // once for each of a row's sound points
+    std::vector<Ref<IObstacle>> ObstacleLink;       // the blocks that have not been passed
+    ::DepartData DepartData;
+
+    void ClearDataStartGame();
+    /// Loads the ball and its camera, and opens the HUD hidden. It gives up when there is no ball to be had.
+    Engine::Routine StartGameIE();
+    static void InitVibration();
+    static void OpenIngameWnd();
+    static void OpenPrepareWnd();
+    static void PlayerStart();
+    static void StopGame();
+    void StopGameAndRevive();
+    void StopGameWhileWoodFullHp();
+    void OnDie();
+    /// The run is won. What follows is up to whoever started it.
+    void EndGame() { OnEndGame(); }
+    void EndGameReturnSongList();
+    void ClearDataEndGame();
+    /// Empties the lists above and the flight queue, for a map that is going.
+    void ForgetRings();
+    void OnHitSoundPointNum();
+    void AddDiamond(int num);
+
+    /// In units a second.
+    float ForwardSpeed() const;
+    /// The road that the ball covers in that time.
+    float LengthOf(float milliseconds) const;
+    /// From a road's end to the landing on the next.
+    float DropLength(const RingData& roadEnd, const RingData& nextRoadStart) const;
+    /// What brings a ball down by `height`, from rest, while it travels `distanceZ`.
+    float GetGravity(float distanceZ, float height) const;
+    static float GetFlyMG(const Rampway&) { return kFlyMG; }
+    /// These two queue a simulation that hangs `ts` at the ball's height, `posTime` seconds into a flight or a fall.
+    void ComputeAfterRampHeight(float flySpeed, Ref<Object> ts, float posTime, Rampway& rampway);
+    void ComputeAirHeight(float distanceZ, float posTime, Ref<Object> ts);
+    const std::vector<KavelEventData>& FixesdUpdateActionList() const { return m_physicsStepActionList; }
+
 private:
     struct PowerUp {
         EItemAcitveType Kind;
@@ -185,6 +245,7 @@ private:
         float SecondsLeft = 0;
     };
 
+    void OnPhysicsStep() override;
     void OnUpdate() override;
     void OnAppPause(bool paused) override;
     void ReadDeveloperKeys();
@@ -198,6 +259,9 @@ private:
     void ShowTimeLeft(const PowerUp& powerUp);
 
     void ShowIsland(bool shown);
+
+    void OfferRevive();
+    Engine::Routine _WaitWoodForward();
 
     SongData* m_currentSongData = nullptr;
     int m_failedLoads = 0;  // since the last load that ended well
@@ -214,4 +278,5 @@ private:
     std::array<LookBonus, 5> m_previewBonuses{};
     std::string m_today;  // the key of the boosters bought; it stays when the day changes during play
     Ref<Object> m_island;
+    std::vector<KavelEventData> m_physicsStepActionList;
 };

@@ -44,4 +44,5 @@ struct RingData {
 struct RingDataManager {
     /// The time of a row of any type, in ms.
     static int GetStartTime(const RingData& row) { return row.StartTime != 0 ? row.StartTime : row.Path; }
+    static float GetStartSeconds(const RingData& row) { return GetStartTime(row) * 0.001f; }
 };

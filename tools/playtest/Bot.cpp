@@ -1,5 +1,6 @@
 #include "playtest/Bot.h"
 
+#include "BallRunner/PlayerMgr.h"
 #include "Data/ConstData.h"
 #include "Data/DataManager.h"
 #include "Engine/Animation/Spline.h"
@@ -78,6 +79,9 @@ float SwingTilt(float x) {
 }  // namespace
 
 void Bot::Play(float frameSeconds) {
+    if (const Ref<Player> ball = PlayerMgr::Instance().CurrentPlayer; ball && ball->IsAdvancing())
+        return PlayBall(*ball, frameSeconds);
+
     const Ref<PlayerController> runner = PlayerController::Instance;
     const EPlayerState state = runner ? runner->PlayerState() : EPlayerState::None;
     const bool canSteer = state == EPlayerState::Run || state == EPlayerState::Swing || state == EPlayerState::Surfing;
@@ -91,7 +95,7 @@ void Bot::Play(float frameSeconds) {
     const float x = isSwinging ? -kSwingReach * body.Up().x / body.Up().y
                                : body.Position().x - MiddleAt(*runner, body.Position().z);
     const float next = Engine::MoveTowards(x, ChooseX(*runner, x), kFastestSidestep * frameSeconds);
-    Drag(isSwinging ? (SwingTilt(next) - SwingTilt(x)) / kTiltPerUnit : next - x);
+    Drag((isSwinging ? (SwingTilt(next) - SwingTilt(x)) / kTiltPerUnit : next - x) / DataManager::Sensitivity);
 }
 
 std::vector<Bot::Sight> Bot::LookAhead(const PlayerController& runner) {
@@ -159,8 +163,8 @@ float Bot::ChooseX(const PlayerController& runner, float currentX) {
     return best;
 }
 
-void Bot::Drag(float units) {
-    const float wanted = m_pointerX + units / DataManager::Sensitivity;
+void Bot::Drag(float shareOfScreen) {
+    const float wanted = m_pointerX + shareOfScreen;
     if (m_isHolding && (wanted < 0 || wanted > 1)) {
         LetGo();  // out of room: she lifts her finger and puts it down again
         return;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class Player;
 class PlayerController;
 
 namespace Playtest {
@@ -28,7 +29,10 @@ private:
     static std::vector<Sight> LookAhead(const PlayerController& runner);
     static float Appeal(float x, const std::vector<Sight>& sights);
     static float ChooseX(const PlayerController& runner, float currentX);
-    void Drag(float units);
+    /// By the rings ahead, which tell all that the picture does.
+    static float ChooseX(const Player& ball, float currentX);
+    void PlayBall(const Player& ball, float frameSeconds);
+    void Drag(float shareOfScreen);
 
     bool m_isHolding = false;
     float m_pointerX = 0;  // as a fraction of the screen

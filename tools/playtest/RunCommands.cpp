@@ -10,6 +10,7 @@
 #include "Run/Hair/DynamicHair.h"
 #include "Run/PlayerController.h"
 #include "Track/SpawnItem.h"
+#include "playtest/BallRun.h"
 #include "playtest/Bot.h"
 #include "playtest/Session.h"
 
@@ -54,7 +55,7 @@ Json::Object State(Session&, Arguments&) {
     const Vec3 body = runner ? runner->GetControllerPlayer().Position() : walker ? walker->Self().Position() : Vec3();
     const Ref<DynamicHair> hair = runner ? runner->Self().GetBelow<DynamicHair>(Engine::Search::All) : nullptr;
     const std::optional<double> music = SoundManager::Instance().MusicSource().MixerPosition();
-    return {
+    Json::Object state{
         {"song", GameController::Instance ? Json(GameManager::Instance().CurrentSongData()->SongId) : Json()},
         {"state", Engine::EnumName(runner ? runner->PlayerState() : EPlayerState::None)},
         {"x", body.x},
@@ -66,6 +67,8 @@ Json::Object State(Session&, Arguments&) {
         {"objects", Object::LiveCount()},
         {"faults", Engine::Log::FaultCount()},
     };
+    BallRun::Describe(state);
+    return state;
 }
 
 Json::Object ReplaceFinish(Session&, Arguments& arguments) {

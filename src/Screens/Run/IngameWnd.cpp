@@ -80,7 +80,8 @@ void IngameWnd::OnActive() {
 
 void IngameWnd::OnClickPauseBtn() {
     // Going on after a pause would set a fallen or finished runner off again.
-    if (GameController::Instance->IsPlay)
+    const Ref<Player> ball = PlayerMgr::Instance().CurrentPlayer;
+    if (GameController::Instance->IsPlay || (ball && !ball->IsStopped()))
         GameManager::Instance().GamePause();
 }
 
@@ -194,14 +195,14 @@ void IngameWnd::PlayCaidaiEffect() {
 
 void IngameWnd::CachePlayerState() {
     if (const Ref<Player> ball = PlayerMgr::Instance().CurrentPlayer) {
-        m_cacheCanFall = ball->CanFall;
-        m_cacheCanFlyUp = ball->CanFlyUp;
+        m_cacheCanFall = ball->CanFall();
+        m_cacheCanFlyUp = ball->CanFlyUp();
     }
 }
 
 void IngameWnd::OnPauseWndClose() {
     if (const Ref<Player> ball = PlayerMgr::Instance().CurrentPlayer) {
-        ball->CanFall = m_cacheCanFall;
-        ball->CanFlyUp = m_cacheCanFlyUp;
+        ball->SetCanFall(m_cacheCanFall);
+        ball->SetCanFlyUp(m_cacheCanFlyUp);
     }
 }
