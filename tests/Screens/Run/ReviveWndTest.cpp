@@ -1,7 +1,8 @@
-#include "Data/SongDataManager.h"
 #include "Screens/Run/ReviveWnd.h"
+#include "Data/SongDataManager.h"
 #include "Screens/Run/RunScreensTest.h"
 #include "Services/Ads/AdsManager.h"
+#include "Services/Ads/MediationAdNetwork.h"
 
 namespace {
 
@@ -79,6 +80,16 @@ TEST_F(ReviveWndTest, ALaterAdFailureDoesNotWakeTheClosedOffer) {
     AdsManager::instance->RewardedVideoAdShowFailedEvent("no display");
 
     EXPECT_FALSE(game.Wait(6).IsVisible("PrepareWnd"));
+}
+
+TEST_F(ReviveWndTest, AnInterstitialOverTheOfferComesFromTheSecondUnit) {
+    Fall();
+
+    AdsManager::instance->ShowInterstitialVideo(AdType::ShowInts, "ReviveWnd");
+
+    EXPECT_EQ(AdsManager::GetAdsSituation(), "1");
+    EXPECT_TRUE(MediationAdNetwork::isInterstitialVideoAvailable_1());
+    EXPECT_FALSE(MediationAdNetwork::isInterstitialVideoAvailable_New());
 }
 
 TEST_F(ReviveWndTest, TheTwinGoesOnWithTheNextSong) {
