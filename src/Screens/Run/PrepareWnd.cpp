@@ -1,5 +1,7 @@
 #include "Screens/Run/PrepareWnd.h"
 
+#include "BallRunner/PlayerMgr.h"
+#include "BallRunner/Road/RoadManager.h"
 #include "Data/ConstData.h"
 #include "Data/DataManager.h"
 #include "Data/SongData.h"
@@ -237,6 +239,14 @@ Engine::Routine PrepareWnd::CheckOpenSkinPopPanel() {
     OpenSkinPanel();
     timesPassedBy = -1;
     DataManager::DayAutoPopPrepareSkin = true;
+}
+
+void PrepareWnd::OnActorSelected(const ActorData* actor) {
+    if (!actor)
+        return GameLog::Error("角色数据为空！");
+    m_selectedActorData = actor;
+    PlayerMgr::Instance().ReviewPlayer(*actor, RoadManager::Instance().MapParent);
+    ReportClick("200", "PrepareWnd");
 }
 
 void PrepareWnd::JudgePopWnd() {

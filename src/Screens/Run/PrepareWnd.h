@@ -2,6 +2,8 @@
 
 #include "Framework/Windows/Window.h"
 
+struct ActorData;
+
 /// The screen before a run: the song, the runner, the start button and the ways to everything else.
 class PrepareWnd : public Window<PrepareWnd> {
 public:
@@ -24,6 +26,10 @@ public:
     void OnCloseIngameSetting() { ShowLooksButton(true); }
     /// Opens the looks panel by itself once a day, for a player who keeps passing it by.
     Engine::Routine CheckOpenSkinPopPanel();
+
+    /// For a carousel of the ball runner's characters: shows the one it has come to.
+    void OnActorSelected(const ActorData* actor);
+    const ActorData* SelectedActorData() const { return m_selectedActorData; }
 
     /// Queues the rate-us window for a new player who does well, and opens the song list's first pop-up.
     static void JudgePopWnd();
@@ -50,4 +56,5 @@ private:
     static void DisplayChristmasSongs();
 
     Engine::RoutineHandle m_hairOffer;
+    const ActorData* m_selectedActorData = nullptr;
 };
