@@ -166,9 +166,9 @@ void SongListWnd::CheckMySongOn() {
     });
 }
 
-void SongListWnd::LendTabBackground(Object& borrower) {
+void SongListWnd::LendTabBackground(Object& borrower, bool isSeen) {
     m_songListTabImageBg->MoveTo(borrower);
-    m_songListTabImageBg->SetImageEnable(false);
+    m_songListTabImageBg->SetImageEnable(isSeen);
 }
 
 void SongListWnd::TakeBackTabBackground() {

@@ -22,8 +22,8 @@ public:
     void PlayCurrentMusic();
     void StopFlashing();
 
-    /// Moves the flashing background, unseen, into another window.
-    void LendTabBackground(Object& borrower);
+    /// Moves the flashing background into another window.
+    void LendTabBackground(Object& borrower, bool isSeen = false);
     void TakeBackTabBackground();
 
     /// One that is leaving makes way for a new list.

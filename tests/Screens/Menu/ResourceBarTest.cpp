@@ -7,7 +7,7 @@ constexpr const char* kDiamonds = "UIRoot/UIResourceBar/diamondvalue";
 
 TEST(ResourceBar, CountsToTheLatestBalance) {
     Game game({.Stored = {{"DiamondCount", 120}}, .InProcess = true});
-    EXPECT_EQ(game.Until(kDiamonds).Text(kDiamonds), "120");
+    EXPECT_EQ(game.ReachPrepareScreen().Text(kDiamonds), "120");
 
     DataManager::DiamondCount = 5000;
     const int onTheWay = std::stoi(game.Wait(0.3f).Text(kDiamonds));
