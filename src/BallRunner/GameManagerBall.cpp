@@ -56,6 +56,7 @@ Engine::Routine GameManager::StartGameIE() {
 }
 
 void GameManager::InitVibration() {
+    Vibration::Init();
     Vibration::enabled = [] { return static_cast<bool>(DataManager::IsVibrate); };
 }
 
