@@ -1,5 +1,6 @@
 #include "Data/RewardDataManager.h"
 #include "Engine/Host/Deployment.h"
+#include "Home/HomeGame.h"
 #include "Screens/Menu/NewStoreWnd.h"
 #include "Screens/Menu/Stores/StoreItem.h"
 #include "Screens/Run/RecommendItem.h"
@@ -8,11 +9,9 @@
 #include "Services/Ads/AdsManager.h"
 #include "Support/Analytics.h"
 
-#include <gmock/gmock.h>
-
 namespace {
 
-using Step = std::function<void(Game&)>;
+using Step = std::function<void(HomeGame&)>;
 
 /// A place where a screen offers a reward for an ad.
 struct Placement {
@@ -30,6 +29,8 @@ public:
     static std::vector<Placement> Placements();
 
 protected:
+    static Analytics Tracked(const Game& game) { return {game.DataFolder(), "tracking"}; }
+
     static void SetHouseAds(bool load, bool display) {
         Engine::Deployment::Override("HouseAdFill", load ? "1" : "0");
         Engine::Deployment::Override("HouseAdDisplayFailure", display ? "0" : "1");
@@ -54,10 +55,11 @@ private:
         };
     }
     static Step OnChannel(std::string channel, Step then) {
-        return [channel, then](Game& game) {
+        return [channel, then](HomeGame& game) {
             DataManager::SetChannel(channel);
             DataManager::HowManyShowPrepareWnd = DataManager::OpenPrepareWndCount = 3;
-            then(Reload(game));
+            Reload(game);
+            then(game);
         };
     }
     static Step ResultsCard(ERecommendType type, int id) {
@@ -103,6 +105,7 @@ std::vector<Placement> RewardedAds::Placements() {
         {"Wings", showWingAds, StoreTab("Wing"), TapLook(5003), Stored("WingId5003_PlayAdNumber")},
         {"ClassicStore", skin, [](Game& game) { game.Open("StoreWnd").Tap("StoreWnd/Content/10"); },
          Tap("StoreWnd/ADSButton"), unlocks},
+        {"Character", skin, Open("ShopWnd"), Tap("ShopWnd/3007/Button"), Stored("3007_Actor_IsUnLock")},
         {"LevelReward", levelReward,
          [](Game&) { GameManager::PopReward({.reward_type = 1, .reward_id = 1000, .amount = 70, .adv = 1}); },
          Tap("GetRewardWnd/AdBtn"), diamonds, 70},
@@ -113,18 +116,34 @@ std::vector<Placement> RewardedAds::Placements() {
          Stored("SkinId1010_PlayAdNumber")},
         {"ResultsMultiplier", moreTimes, Results, Tap("SettlementWnd/BottomAdbtn"), diamonds, 0,
          "SettlementWnd/BottomAdbtn/DiamondText"},
+
+        {"HomePad", unlockHome, &HomeGame::GoHome,
+         [](HomeGame& game) { game.WalkTo(HomeGame::kMiddle).WalkTo(HomeGame::kHearthPad); },
+         [](Game& game) { return std::ssize(Tracked(game).Values("home_unlock")); }},
+        {"FurnitureStyle", unlockHome, [](HomeGame& game) { game.GoHome().TapSofa(); },
+         Tap("HomeSwitchStyle/Style3/AdsBtn"), Stored("HomeId101_3_IsUnLock")},
     };
 }
 
 TEST_P(RewardedAds, PayOnceWhenWatchedAndNothingWhenClosedOrFailed) {
     const Placement& placement = GetParam();
-    Game& game = Prepare(TestTrack(9000).Holes(2000, 0, 2), AtLevel(6, {.Stored = {{"is_first_start", 0}}}));
+    Game::Setup setup = AtLevel(6, HomeGame::Resident({{"is_first_start", 0}, {"HomeId101_IsUnLock", 1}}));
+    setup.Notes = TestTrack(9000).Holes(2000, 0, 2).Text();
+    setup.InProcess = true;
+    HomeGame game(setup);
+    game.ReachPrepareScreen();
     placement.Reach(game);
     game.Wait(1.5f);
     const int before = placement.Holdings(game);
     const auto gain = [&](Game& after) { return placement.Holdings(after) - before; };
+    const auto requests = [&] { return Tracked(game).Values("ads_shouldshow", "ads_type"); };
     const auto ask = [&]() -> Game& {
+        std::vector<std::string> expected = requests();
+        expected.push_back(std::to_string(static_cast<int>(placement.Type)));
         placement.Ask(game);
+        for (int glance = 0; glance < 50 && requests() != expected; ++glance)  // a pad has to be stood on for a while
+            game.Wait(0.1f);
+        EXPECT_EQ(requests(), expected);
         return game;
     };
 
@@ -139,13 +158,6 @@ TEST_P(RewardedAds, PayOnceWhenWatchedAndNothingWhenClosedOrFailed) {
 
     AdsManager::instance->TryShowRewardAds(placement.Type, "Elsewhere");
     EXPECT_EQ(gain(game.WatchAd().Wait(1)), reward) << "an ad that another screen asked for";
-
-    // Each tap did ask for an ad, and for this placement. An interstitial may have come before them.
-    const std::vector<std::string> requests =
-        Analytics(game.DataFolder(), "tracking").Values("ads_shouldshow", "ads_type");
-    ASSERT_GE(requests.size(), 5u);
-    EXPECT_THAT(std::vector(requests.end() - 5, requests.end()),
-                testing::Each(std::to_string(static_cast<int>(placement.Type))));
 }
 
 INSTANTIATE_TEST_SUITE_P(, RewardedAds, testing::ValuesIn(RewardedAds::Placements()),
