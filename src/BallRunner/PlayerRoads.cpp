@@ -132,6 +132,9 @@ void Player::Fall() {
 }
 
 void Player::OnEnterRamp(Engine::Collider& contact) {
+    if (m_firstEnterRoad)
+        return;  // dropped onto it with the roads standing still, the ball would bounce there for ever
+
     Rampway& ramp = *contact.Self().GetAbove<Rampway>();
     SetOnRoad(false);
     SetCanFall(false);

@@ -151,6 +151,12 @@ TEST_F(BallPlay, AReviveAfterAFullRampInMidCourseFindsTheRoadAgain) {
     EXPECT_NEAR(HeightOver(2), Ball().RestingHeight(), 0.05);
 }
 
+TEST_F(BallPlay, AReviveOntoARampRollsOn) {
+    Play({Start(2000), {5000, {0, 1201, 0}, 0, 6000}, {5050}, {7500, {0, kBlock, 0}}, End(30'000)});
+    game.Until("ReviveWnd").Do("revive");
+    EXPECT_GT(game.Wait(2).State()["time"].AsDouble(), 6);
+}
+
 TEST_F(BallPlay, TheStoredDelayShiftsTheMusic) {
     for (const int delay : {200, -200}) {
         DataManager::MusicDelayTime = delay;
