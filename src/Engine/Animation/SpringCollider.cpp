@@ -1,5 +1,6 @@
 #include "Engine/Animation/SpringCollider.h"
 
+#include "Engine/Core/Time.h"
 #include "Engine/Scene/Object.h"
 
 namespace Engine {
@@ -12,6 +13,8 @@ namespace {
 constexpr float kStride = 0.5f;
 constexpr float kLeap = 3;
 constexpr std::size_t kMostFootprints = 20;
+constexpr float kDepthWhileOff = 2;
+constexpr float kRiseSpeed = 6;
 
 Vec2 Flat(Vec3 point) {
     return {point.x, point.z};
@@ -45,7 +48,14 @@ Vec3 SpringCapsule::PushOut(Vec3 point, float radius) const {
     return glm::dot(away, away) < reach * reach ? nearest + Normalized(away) * reach : point;
 }
 
+void SpringPlane::OnDisable() {
+    m_footprints.clear();
+    m_sunk = kDepthWhileOff;
+}
+
 void SpringPlane::Prepare() {
+    m_sunk = std::max(m_sunk - kRiseSpeed * Time::Delta(), 0.0f);
+
     const Vec3 feet = Self().Position();
     if (!m_footprints.empty() && glm::distance(m_footprints.back(), feet) > kLeap)
         m_footprints.clear();
@@ -60,7 +70,7 @@ void SpringPlane::Prepare() {
 }
 
 Vec3 SpringPlane::PushOut(Vec3 point, float radius) const {
-    return {point.x, std::max(point.y, HeightAt(point) + radius), point.z};
+    return {point.x, std::max(point.y, HeightAt(point) - m_sunk + radius), point.z};
 }
 
 float SpringPlane::HeightAt(Vec3 point) const {

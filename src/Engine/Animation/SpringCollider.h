@@ -39,12 +39,13 @@ public:
     Vec3 PushOut(Vec3 point, float radius) const override;
 
 private:
-    void OnDisable() override { m_footprints.clear(); }
+    void OnDisable() override;
 
     float HeightAt(Vec3 point) const;
 
     std::vector<Vec3> m_footprints;  // oldest first; the last is where it stands now
     bool m_level = true;
+    float m_sunk = 0;  // coming back, it rises from below: all at once, it would fling what hangs there into the air
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/Ease.h"
 #include "Engine/Animation/SpringBone.h"
+#include "Engine/Render/Camera.h"
 
 using Engine::Normalized;
 
@@ -30,7 +31,9 @@ constexpr float kRipplePeriod = 0.46f;  // one to each pair of steps
 constexpr float kRippleLength = 3.2f;
 constexpr float kRippleReach = 0.085f;
 constexpr float kSweepLength = 4;
-constexpr float kGathering = 0.2f;  // the wind narrows it by this share, which lets her body show
+constexpr float kSweepTurnsAt = 0.25f;  // this far to the camera's right
+constexpr float kSweepLag = 0.5f;       // seconds
+constexpr float kGathering = 0.2f;      // the wind narrows it by this share, which lets her body show
 
 constexpr float kGrowthLag = 0.4f;  // seconds
 constexpr float kSwellSpeed = 9;
@@ -83,6 +86,7 @@ void Tresses::OnEnable() {
 
 void Tresses::OnLateUpdate() {
     FeelWind(Engine::Time::Delta());
+    TurnFromCamera(Engine::Time::Delta());
     Grow(Engine::Time::Delta());
     for (const Holder& holder : m_holders)
         holder.Held->SetLocalZ(BlownAsideAt(holder.Distance));
@@ -93,6 +97,13 @@ void Tresses::FeelWind(float seconds) {
     const float wind = seconds > 0 && travel < kLeap ? std::min(travel / seconds / kFullWindSpeed, 1.0f) : 0;
     m_wind += (wind - m_wind) * Engine::DampedShare(kWindLag, seconds);
     m_ripplePhase = Engine::Repeat(m_ripplePhase + seconds / kRipplePeriod, 1);
+}
+
+// Being nearer to the camera, the hair seems further off the middle than she is. Blown inwards, it would cover her.
+void Tresses::TurnFromCamera(float seconds) {
+    const Ref<Engine::Camera> camera = Engine::Camera::Main();
+    const bool isRight = camera && camera->Self().ToLocal(Self().Position()).x > kSweepTurnsAt;
+    m_side += ((isRight ? 1 : -1) - m_side) * Engine::DampedShare(kSweepLag, seconds);
 }
 
 void Tresses::Grow(float seconds) {
@@ -157,7 +168,7 @@ float Tresses::FullnessAt(float distance) const {
 
 float Tresses::BlownAsideAt(float distance) const {
     const float ripple = kRippleReach * std::sin((distance / kRippleLength - m_ripplePhase) * 2 * Engine::kPi);
-    const float sweep = Sweep * (1 - glm::smoothstep(1.0f, kSweepLength, distance));
+    const float sweep = Sweep * m_side * (1 - glm::smoothstep(1.0f, kSweepLength, distance));
     return (ripple + sweep) * m_wind * Rounded(distance);
 }
 

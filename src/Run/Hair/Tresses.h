@@ -29,7 +29,7 @@ public:
     float Scalp = 0;        // the radius of a ball around this object, over which the locks lie
     float WeaveLength = 1;  // of one winding
     float Flare = 0;        // how much wider it is where it hangs straight down
-    float Sweep = 0;        // how far the wind blows it to her right, so that she is not hidden behind it
+    float Sweep = 0;        // how far the wind blows it aside, so that she is not hidden behind it
 
     static void Describe(Engine::Fields<Tresses>& fields);
 
@@ -62,6 +62,7 @@ private:
     void OnLateUpdate() override;
 
     void FeelWind(float seconds);
+    void TurnFromCamera(float seconds);
     void Grow(float seconds);
     float Scale() const;
     void LayFrames();
@@ -73,7 +74,8 @@ private:
 
     float m_length = 0;  // as shown, in this object's units
     float m_swellAt = 0;
-    float m_wind = 0;  // from 0 at rest to 1 at a run
+    float m_wind = 0;   // from 0 at rest to 1 at a run
+    float m_side = -1;  // where the wind blows it: from -1 at her left to 1 at her right
     float m_ripplePhase = 0;
     Vec3 m_lastPosition;
     std::vector<Holder> m_holders;

@@ -13,6 +13,7 @@ void SwingManager::OnEnable() {
     if (seatTrs) {
         seatTrs->SetLocalPosition({0, 5, 0});
         seatTrs->SetLocalEuler({0, -90, 0});
+        seatTrs->SetLocalScale(1);
     }
     for (const Ref<Object>& cloud : Clouds)
         cloud->SetActive(DataManager::CurrentSceneId != ConstData::DefaultBakcgroundId);
