@@ -41,7 +41,8 @@ std::vector<double> NoteTimes(const Score& song, double apart) {
     for (const Voice& voice : song.Voices)
         std::ranges::transform(Arrange(song, voice), std::back_inserter(times), &Note::Start);
     std::ranges::sort(times);
-    times.erase(std::unique(times.begin(), times.end(), [=](double a, double b) { return b - a < apart; }), times.end());
+    times.erase(std::unique(times.begin(), times.end(), [=](double a, double b) { return b - a < apart; }),
+                times.end());
     return times;
 }
 
@@ -117,6 +118,8 @@ TEST(Scores, AMistakeIsBlamedOnItsLine) {
         {"| I | 1234 | d | 1 stairs ab ^1", "leaves the stairs"},
         {"| I | 1234 | | 1 fan a 2 4 cd", "its sky road has too"},
         {"| I | 1234 | | 1 gates /0 +1", "1 or more"},
+        {"| I | 1234 | | 1 wing c 5009", "no template Item/Wing5009"},
+        {"| I | 1234 | | 1 platform bcd 4; 2 platform bcd 4", "one platform"},
     };
     const TempFolder folder;
     for (const auto& [line, complaint] : cases) {

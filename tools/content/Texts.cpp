@@ -100,13 +100,29 @@ void CheckGlyphs(const Data& source) {
     }
 }
 
-void CheckKeysOf(const std::string& path) {
+void BlameKey(const Data& node, const std::string& key) {
+    if (node.IsScalar() && node.Text() == key)
+        node.Fail("there is no text for the key '{}'", key);
+    if (node.IsList()) {
+        for (const Data& item : node.Items())
+            BlameKey(item, key);
+    } else if (node.IsMap()) {
+        for (const auto& [name, value] : node.Entries())
+            BlameKey(value, key);
+    }
+}
+
+void CheckKeysOf(const Build& build, const std::string& path) {
     if (Data::Load(path).Has("params"))
         return;
     for (const auto& text : Engine::LoadTemplate(path).GetAllBelow<UILocalization>(Engine::Search::All)) {
-        if (!text->Key.empty() && !LanguagesManager::Instance().Has(text->Key))
-            throw Engine::Failure("{}.yaml: there is no text for the key '{}' of {}", path, text->Key,
-                                  text->Self().Path());
+        if (text->Key.empty() || LanguagesManager::Instance().Has(text->Key))
+            continue;
+        // The key stands in this file, or in a part that it uses, or it is put together from parameters.
+        BlameKey(Data::Load(path), text->Key);
+        for (const Path& part : build.Sources("templates", ".yaml"))
+            BlameKey(build.ReadYaml(part), text->Key);
+        Data::Load(path).Fail("there is no text for the key '{}' of {}", text->Key, text->Self().Path());
     }
 }
 
@@ -117,9 +133,9 @@ void PlanTextChecks(Build& build) {
     build.Make("Keys in templates", build.Sources("", ".yaml"), [&build](Output&) {
         LanguagesManager::Instance().Initialize("Languages", LanguagesManager::defaultLanguage);
         for (const Path& file : build.Sources("templates", ".yaml"))
-            CheckKeysOf(build.NameBelow("templates", file));
+            CheckKeysOf(build, build.NameBelow("templates", file));
         for (const Path& file : build.Sources("scenes", ".yaml"))
-            CheckKeysOf("Scenes/" + build.NameBelow("scenes", file));
+            CheckKeysOf(build, "Scenes/" + build.NameBelow("scenes", file));
     });
 }
 

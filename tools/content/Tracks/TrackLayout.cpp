@@ -199,7 +199,11 @@ private:
     void PlaceWing(Words& words) {
         const LaneSet lanes = ReadLanes(words);
         Put(m_time, &NoteRow::Line, lanes, kWing);
-        Put(m_time, &NoteRow::WingId, lanes, words.Integer("wing id"));
+        const int id = words.Integer("wing id");
+        const std::filesystem::path songs = m_score.Source.File.parent_path();
+        if (!exists(songs / fmt::format("../templates/Item/Wing{}.yaml", id)))
+            Fail(fmt::format("there is no template Item/Wing{}", id));
+        Put(m_time, &NoteRow::WingId, lanes, id);
     }
 
     void PlaceSwing(Words& words) {
