@@ -16,6 +16,7 @@
 #include "Framework/App/GlobalFunc.h"
 #include "Framework/Core/EMessageType.h"
 #include "Framework/Core/Vibration.h"
+#include "Run/GameScene.h"
 #include "Screens/Menu/SongListWnd.h"
 #include "Screens/Run/IngameWnd.h"
 #include "Screens/Run/PauseWnd.h"
@@ -135,11 +136,7 @@ void GameManager::ClearDataEndGame() {
     RoadManager::Instance().EndGame();
     Engine::Dispatcher::Send(EMessageType::InputIsEnable, false);
 
-    // The hair run shares the scene, so only what the ball brought goes.
-    RoadManager::Instance().DestroyMap();
-    CameraMgr::Instance().DestroyCamera();
-    PlayerMgr::Instance().DestroyPlayer();
-    PlayerMgr::Instance().DestroyCompanions();
+    GameScene::UnloadActiveScene();
 
     StarValues.clear();
     HitSoundPointNum = 0;

@@ -15,6 +15,11 @@ constexpr float kSwingDegreesPerLane = 15.5f;
 
 }  // namespace
 
+void AutoRunner::SetNotes(std::vector<NoteData> rows) {
+    m_rows = std::move(rows);
+    m_nextRow = 0;
+}
+
 void AutoRunner::SteerBody(Object& body) {
     const Lanes row = TakeDueRow();
     std::optional<int> lane = row.Hair;
@@ -42,12 +47,11 @@ void AutoRunner::NoteMagnetPickup() {
 }
 
 AutoRunner::Lanes AutoRunner::TakeDueRow() {
-    const std::vector<NoteData>& rows = GameController::Instance->ReadNotes();
-    if (m_nextRow >= rows.size() || GameController::Instance->GameTimer * 1000 < rows[m_nextRow].StartTime)
+    if (m_nextRow >= m_rows.size() || GameController::Instance->GameTimer * 1000 < m_rows[m_nextRow].StartTime)
         return {};
 
     Lanes lanes;
-    const std::vector<std::string> codes = Engine::Split(rows[m_nextRow++].Line, ',');
+    const std::vector<std::string> codes = Engine::Split(m_rows[m_nextRow++].Line, ',');
     for (int lane = 0; lane < std::ssize(codes); ++lane) {
         switch (static_cast<EItemType>(Engine::Parse<int>(codes[lane]).value_or(0))) {
         case EItemType::Hair: lanes.Hair = lane; break;

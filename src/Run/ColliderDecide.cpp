@@ -8,11 +8,13 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Render/ParticleSystem.h"
+#include "Framework/Core/GameLog.h"
 #include "Framework/Core/ObjectPoolExtensions.h"
 #include "Framework/Core/SoundManager.h"
 #include "Framework/Core/Vibration.h"
 #include "Run/CMCameraManager.h"
 #include "Run/Effects/EffectManager.h"
+#include "Run/GameController.h"
 #include "Run/GameManager.h"
 #include "Run/Hair/Character.h"
 #include "Run/Hair/DynamicHair.h"
@@ -100,6 +102,7 @@ void ColliderDecide::OnContactBegin(Engine::Collider& other) {
         Runner().PlayerAniTrigger("StartSurf");
     } else if (tag == ConstData::StairStartTag) {
         Runner().UnlockRigibodyY();
+        Runner().GetPlayerY();
         touched.SetActive(false);
     } else if (tag == ConstData::StairEndTag) {
         touched.SetActive(false);
@@ -179,6 +182,7 @@ void ColliderDecide::StepOnFan(Object& trigger) {
         return;  // no sky line to reach
 
     PlaySound(SoundTagType::Swing);
+    GameLog::Error("跳跃时间{}", track.SkyLineAndFanTimeDifference[GameController::Instance->GetFanIndex()] / 1000);
     Runner().JumpOffFan(track.SkyLineHeight[fan], track.SkyLineAndFanTimeDifference[fan] / 1000);
 }
 
@@ -218,22 +222,26 @@ Engine::Routine ColliderDecide::OnTriggerDoor(Ref<DoorProperty> gate) {
 }
 
 void ColliderDecide::ApplyCountGate(const DoorProperty& gate) {
-    GameManager& game = GameManager::Instance();
     const int length = Runner().Self().GetBelow<DynamicHair>()->GetCurrentLength();
     const std::optional<int> hairChange = GateChange(gate.CalcDoor, length);
     if (!hairChange)
         return;
 
     HairManager::Instance->SetHairColor(gate.CalcDoor.HairColor, false);
-    const int segments = std::clamp(*hairChange, -kLargestHairChange, kLargestHairChange);
-    if (segments > 0)
-        Runner().CharacterSc->ExecuteAddHair(segments);
-    else
-        Runner().CharacterSc->ExecuteCutHair(-segments);
+    SetFinalHairCount(std::clamp(*hairChange, -kLargestHairChange, kLargestHairChange));
+    AddHairCountAndScore(*GateChange(gate.CalcDoor, GameManager::Instance().Score()));
+}
 
-    const int scoreChange = *GateChange(gate.CalcDoor, game.Score());
-    game.AddHairCount(scoreChange);
-    game.AddScore(scoreChange);
+void ColliderDecide::SetFinalHairCount(int count) {
+    if (count > 0)
+        Runner().CharacterSc->ExecuteAddHair(count);
+    else
+        Runner().CharacterSc->ExecuteCutHair(-count);
+}
+
+void ColliderDecide::AddHairCountAndScore(int count) {
+    GameManager::Instance().AddHairCount(count);
+    GameManager::Instance().AddScore(count);
 }
 
 void ColliderDecide::ApplyLookGate(const DoorProperty& gate) {
@@ -261,10 +269,14 @@ void ColliderDecide::TryOnLook(const DoorProperty& gate, EStoreType kind, const 
 
     GameManager& game = GameManager::Instance();
     Runner().GetPlayerChangeSkin().SwitchHairOrSkin(look->Id, kind);
-    if (std::exchange(game.IsCanShowDoorReward, false) && IngameWnd::Exist())
-        IngameWnd::Instance()->ShowDoorReward(look->Id, kind);
+    ShowDoorRewardFunc(look->Id, kind);
     if (!look->IsUnLock()) {
         const bool isReplay = game.CurrentSongData()->IsComplete();
         game.DoorRewardStruct.Adv = isReplay ? gate.ChangeDoor.LaterGetType : gate.ChangeDoor.FirstGetType;
     }
+}
+
+void ColliderDecide::ShowDoorRewardFunc(int id, EStoreType kind) {
+    if (std::exchange(GameManager::Instance().IsCanShowDoorReward, false) && IngameWnd::Exist())
+        IngameWnd::Instance()->ShowDoorReward(id, kind);
 }

@@ -28,8 +28,12 @@ private:
 
     static Engine::Routine OnTriggerDoor(Ref<DoorProperty> gate);
     static void ApplyCountGate(const DoorProperty& gate);
+    /// Grows that many segments, or cuts them if negative.
+    static void SetFinalHairCount(int count);
+    static void AddHairCountAndScore(int count);
     static void ApplyLookGate(const DoorProperty& gate);
     static void TryOnLook(const DoorProperty& gate, EStoreType kind, const LookData* look);
+    static void ShowDoorRewardFunc(int id, EStoreType kind);
 
     std::map<EItemAcitveType, MyTimer::Handle> m_countdowns;
 };

@@ -2,6 +2,7 @@
 
 #include "Data/ConstData.h"
 #include "Data/DataManager.h"
+#include "Data/RewardDataManager.h"
 #include "Data/SongData.h"
 #include "Engine/Render/Material.h"
 #include "Framework/App/GlobalFunc.h"
@@ -9,6 +10,7 @@
 #include "Framework/Core/SoundManager.h"
 #include "Framework/Windows/UIRoot.h"
 #include "Run/CMCameraManager.h"
+#include "Run/Finish/EndTrailHair.h"
 #include "Run/GameManager.h"
 #include "Run/PlayerController.h"
 #include "Screens/Run/DownloadWnd.h"
@@ -84,6 +86,7 @@ void GameController::InitNoteAndMp3() {
     GlobalFunc::OpenWnd<PrepareWnd>();
 
     m_notes = NoteReader::Read(game.SongNoteAsset);
+    PlayerController::Instance->SetNotes(m_notes);
     SpawnItem::Instance->GetSwingTime(m_notes);
     SpawnItem::Instance->LoadedSwingQue.clear();
     CMCameraManager::Instance->SetCurrentCameraType(ECameraType::Idle);
@@ -120,6 +123,20 @@ void GameController::ClearSceneItem() {
     NeedRecyleContent->DestroyChildren();
     RecyclePlatform(*MoveStageTrs);
     SpawnItem::Instance->StaitContentOnRoadObj->DestroyChildren();
+}
+
+void GameController::UnfoldHair() {
+    PlayerController::Instance->EndTrailHair->ShowEndTrailUnfold();
+    PlayerController::Instance->EndTrailHair->UnfoldHair(GameManager::Instance().Score());
+    CMCameraManager::Instance->SetCurrentCameraType(ECameraType::FollowHair);
+}
+
+void GameController::Pop(int id, int type) {
+    RewardData reward;
+    reward.reward_type = type;
+    reward.reward_id = id;
+    reward.adv = GameManager::Instance().DoorRewardStruct.Adv;
+    GameManager::PopReward(reward);
 }
 
 int GameController::GetFanIndex() const {

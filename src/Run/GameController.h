@@ -33,7 +33,6 @@ public:
     void InitNoteAndMp3();
     /// Starts the current song, packaged or imported, when the runner has covered the lead-in.
     void PlayMusicAfterLeadIn();
-    const std::vector<NoteData>& ReadNotes() const { return m_notes; }
 
     void CreatePlayer();
     static Ref<Object> CreatePlayerObj(const std::string& name);
@@ -41,6 +40,11 @@ public:
 
     void ClearAllDatas();
     void ClearSceneItem();
+
+    /// Has the runner let her hair down, and the camera follow it.
+    static void UnfoldHair();
+    /// Offers a reward on the terms of this run's look gate.
+    static void Pop(int id, int type);
 
     /// The fan that the runner is at or comes to next; 0 when none is left.
     int GetFanIndex() const;

@@ -10,9 +10,11 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Input/Input.h"
 #include "Framework/App/GlobalFunc.h"
+#include "Framework/Core/GameLog.h"
 #include "Framework/Core/SoundManager.h"
 #include "Framework/Core/UILocalization.h"
 #include "Framework/Windows/HintBoxWnd.h"
+#include "Home/HomeDataManager.h"
 #include "Run/CMCameraManager.h"
 #include "Run/GameController.h"
 #include "Run/GameScene.h"
@@ -233,8 +235,10 @@ void GameManager::ReadDeveloperKeys() {
     using enum Engine::Key;
     using Engine::Input::DeveloperKeyPressed;
 
-    if (DeveloperKeyPressed(E))
+    if (DeveloperKeyPressed(E)) {
+        GameLog::Debug("The home has {} pieces of furniture", HomeDataManager::Instance().GetAllItem().size());
         Engine::Scene::Load("Art_Scenes1");
+    }
     if (DeveloperKeyPressed(F))
         ++DataManager::PlayerLevel;
     if (!GameController::Instance || !PlayerController::Instance)

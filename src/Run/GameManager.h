@@ -89,6 +89,8 @@ public:
     int DiamondCount() const { return m_diamondCount; }
     void SetDiamondCount(int count) { m_diamondCount = count; }
 
+    /// For the prepare screen, as she sets off.
+    void StartGame() { LastStartCount = 0; }
     /// Stops the runner, the timers and the music, and opens the pause window.
     void GamePause();
     /// Undoes `GamePause`; closing the window is up to the caller.

@@ -33,6 +33,8 @@ void BuyLevel(Engine::Stored<std::string>& table, const std::string& day) {
 }  // namespace
 
 void GameManager::SetIsDoubleHair(bool on) {
+    if (PlayerController::Instance)
+        PlayerController::Instance->IsShowDoubleHairEffect(on);
     Switch(m_doubleHair, on);
     SwitchDoubleHiarAct(on);
 }

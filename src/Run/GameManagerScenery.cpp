@@ -5,6 +5,7 @@
 #include "Data/DataManager.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Render/RenderSettings.h"
+#include "Framework/Core/GameLog.h"
 #include "Framework/Core/ObjectPoolExtensions.h"
 #include "Framework/Core/SpriteManager.h"
 #include "Run/GameController.h"
@@ -79,5 +80,6 @@ std::array<float, 10> GameManager::GetTime() {
                 ends[fan] = row.StartTime;
         }
     }
+    GameLog::Debug("Sky lines end at {}", fmt::to_string(fmt::join(ends, ", ")));
     return ends;
 }

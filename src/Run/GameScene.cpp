@@ -1,6 +1,8 @@
 #include "Run/GameScene.h"
 
+#include "BallRunner/CameraMgr.h"
 #include "BallRunner/PlayerMgr.h"
+#include "BallRunner/Road/RoadManager.h"
 #include "Data/DataManager.h"
 #include "Data/SongData.h"
 #include "Framework/App/GlobalFunc.h"
@@ -72,6 +74,13 @@ void GameScene::ShowSongListWnd() {
         GameManager::Instance().InitCurrentSongData(GameManager::Instance().CurrentSongData());
     else
         GlobalFunc::OpenWnd<SongListWnd>()->Hide();
+}
+
+void GameScene::UnloadActiveScene() {
+    RoadManager::Instance().DestroyMap();
+    CameraMgr::Instance().DestroyCamera();
+    PlayerMgr::Instance().DestroyPlayer();
+    PlayerMgr::Instance().DestroyCompanions();
 }
 
 void GameScene::LoadAudio(const SongData& song) {

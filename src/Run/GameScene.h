@@ -17,6 +17,8 @@ public:
     void LoadSongData();
     void StopCheckLoaded();
     void ShowSongListWnd();
+    /// Ends the ball's scene. The hair run shares the stage, so only what the ball brought goes.
+    static void UnloadActiveScene();
 
 private:
     /// One attempt. The loaders' callbacks belong to it, so those of an abandoned attempt never run.

@@ -5,6 +5,7 @@
 #include "Data/ConstData.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/SplineFollower.h"
+#include "Engine/Animation/SpringCollider.h"
 #include "Engine/Animation/Tween.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Physics/Collider.h"
@@ -13,14 +14,17 @@
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/ParticleSystem.h"
 #include "Framework/App/GlobalFunc.h"
+#include "Framework/Core/GameLog.h"
 #include "Framework/Core/SpriteManager.h"
 #include "Framework/Core/Timer.h"
 #include "Run/CMCameraManager.h"
+#include "Run/Finish/EndTrailHair.h"
 #include "Run/GameController.h"
 #include "Run/GameManager.h"
 #include "Run/Hair/Character.h"
 #include "Run/Looks/PlayerChangeSkin.h"
 #include "Screens/Run/ReviveWnd.h"
+#include "Track/TrackPlan.h"
 
 REGISTER_COMPONENT(PlayerController);
 
@@ -40,6 +44,8 @@ void PlayerController::Describe(Engine::Fields<PlayerController>& fields) {
         .Add("PonyTailHair", &PlayerController::PonyTailHair)
         .Add("LongHair", &PlayerController::LongHair)
         .Add("NeedChangeHairColorHairMaterials", &PlayerController::NeedChangeHairColorHairMaterials)
+        .Add("EndTrailHair", &PlayerController::EndTrailHair)
+        .Add("mat", &PlayerController::mat)
         .Add("FinishCameraLookatPoint", &PlayerController::FinishCameraLookatPoint)
         .Add("MagnetEffect", &PlayerController::MagnetEffect)
         .Add("HitDoorEffect", &PlayerController::HitDoorEffect)
@@ -69,6 +75,8 @@ void PlayerController::OnFirstFrame() {
 }
 
 void PlayerController::OnUpdate() {
+    if (const Vec3 place = Self().Position(); mat)
+        mat->SetColor("_Pos", {place.x, place.y, place.z, 0});
     if (!GameController::Instance || !GameController::Instance->IsPlay)
         return;
 
@@ -97,7 +105,6 @@ void PlayerController::SetPlayerState(EPlayerState state) {
         HairPlaneCollider->SetEnabled(true);
         CMCameraManager::Instance->SetCurrentCameraType(ECameraType::Road);
         PlayerAnimator->SetBool("Run", true);
-        PlayerAnimator->SetBool("Fall", false);
         return;
     case EPlayerState::Swing:
         ShowSwinging(true);
@@ -138,8 +145,10 @@ void PlayerController::CheckGround() {
     // "Plane" lies far under the whole track, so seeing it means that there is no road in between.
     const auto hit = Engine::Physics::Raycast({m_rayPoint->Position(), -Engine::kUp}, kRayReach);
     const bool isOverNothing = hit && hit->Struck->Self().Name() == "Plane";
-    if (isOverNothing && m_state == EPlayerState::Run && ++AccurateDeath >= kMissesToFall)
+    if (isOverNothing && m_state == EPlayerState::Run && ++AccurateDeath >= kMissesToFall) {
         SetPlayerState(EPlayerState::Fall);
+        GameLog::Error("嗝屁");
+    }
 }
 
 void PlayerController::ReadDeveloperKeys() {
@@ -152,7 +161,10 @@ void PlayerController::ReadDeveloperKeys() {
     }
     if (DeveloperKeyPressed(Engine::Key::Q)) {
         GameManager::Instance().SetIsDoubleHair(true);
-        Timer::After(this, ConstData::DoubleHairTime, [] { GameManager::Instance().SetIsDoubleHair(false); });
+        Timer::After(this, ConstData::DoubleHairTime, [] {
+            GameLog::Error("MyTimer.GetInstance().StartTimer(5,5,(a,b)=>");
+            GameManager::Instance().SetIsDoubleHair(false);
+        });
     }
     if (DeveloperKeyPressed(Engine::Key::E))
         PlayTakeDropAni();
@@ -177,12 +189,41 @@ PlayerChangeSkin& PlayerController::GetPlayerChangeSkin() const {
     return *Self().GetBelow<PlayerChangeSkin>(Engine::Search::All);
 }
 
+Engine::Rigidbody& PlayerController::GetPlayerRigibody() const {
+    return m_body->Require<Engine::Rigidbody>();
+}
+
+Engine::SplineFollower& PlayerController::GetPlayerSplineFollower() const {
+    return *m_follower;
+}
+
+void PlayerController::CopyTransform() {
+    const auto part = [this](std::string_view name) { return Self().FindBelow(name); };
+    PlayerAnimator = part("CharacterChanger_body")->Get<Engine::Animator>();
+    CurrentHair = part("2001")->Get<Engine::MeshRenderer>();
+    HairPlaneCollider = part("Plane")->Get<Engine::SpringPlane>();
+    PonyTailHair = part("PonyTailHair");
+    EndTrailHair = PonyTailHair->Get<::EndTrailHair>();
+    FinishCameraLookatPoint = part("FinishCameraLookatPoint");
+    MagnetEffect = part("MagnetEffect")->Get<Engine::ParticleSystem>();
+    HitDoorEffect = part("HitDoorEffect")->Get<Engine::ParticleSystem>();
+    EmojiPs = part("Emoji")->Get<Engine::ParticleSystem>();
+    LongHair = {part("Loose"), part("Bunches"), part("Plait")};
+    NeedChangeHairColorHairMaterials.clear();
+    for (const Ref<Object>& trail : LongHair)
+        NeedChangeHairColorHairMaterials.push_back(trail->Get<Engine::MeshRenderer>());
+}
+
 void PlayerController::LockRigibodyY() {
-    m_body->Require<Engine::Rigidbody>().Locked = true;
+    GetPlayerRigibody().Locked = true;
 }
 
 void PlayerController::UnlockRigibodyY() {
-    m_body->Require<Engine::Rigidbody>().Locked = false;
+    GetPlayerRigibody().Locked = false;
+}
+
+void PlayerController::SetKinematic(bool kinematic) {
+    GetPlayerRigibody().IsKinematic = kinematic;
 }
 
 void PlayerController::SetPlayerXToZero() {
@@ -221,4 +262,17 @@ void PlayerController::ShowCurrentHair(bool shown) {
 void PlayerController::HideLongHair() {
     for (const Ref<Object>& hair : LongHair)
         hair->SetActive(false);
+}
+
+std::vector<int> PlayerController::GetIntArrayByString(std::string_view text) {
+    std::vector<int> lanes;
+    for (int lane = 0; lane < kLaneCount; ++lane) {
+        if (text.find(static_cast<char>('0' + lane)) != text.npos)
+            lanes.push_back(lane);
+    }
+    return lanes;
+}
+
+void PlayerController::TestTrigger() {
+    GameLog::Error("触发trigger");
 }

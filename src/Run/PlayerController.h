@@ -14,10 +14,12 @@ class Animator;
 class Material;
 class MeshRenderer;
 class ParticleSystem;
+class Rigidbody;
 class SplineFollower;
 }  // namespace Engine
 
 class Character;
+class EndTrailHair;
 class PlayerChangeSkin;
 
 enum class EPlayerState { None, Idle, Run, Swing, Final, LieDown, Bareheaded, Fall, FinishUpStair, Success, Surfing };
@@ -40,6 +42,8 @@ public:
     Ref<Object> PonyTailHair;
     std::vector<Ref<Object>> LongHair;
     std::vector<Ref<Engine::MeshRenderer>> NeedChangeHairColorHairMaterials;
+    Ref<::EndTrailHair> EndTrailHair;
+    std::shared_ptr<Engine::Material> mat;  // if set, it is told her place as "_Pos"
     Ref<Object> FinishCameraLookatPoint;
     Ref<Engine::ParticleSystem> MagnetEffect, HitDoorEffect, EmojiPs, ChangeSkinPs;
 
@@ -47,11 +51,13 @@ public:
     bool isMouseDown = false;
     ECauseofdeath Causeofdeath = ECauseofdeath::None;
     int AccurateDeath = 0;  // how often she was found over nothing since the last revive offer
+    float PlayerBeforeStairY = 0;
     Ref<Character> CharacterSc;
 
     static void Describe(Engine::Fields<PlayerController>& fields);
 
     EPlayerState PlayerState() const { return m_state; }
+    EPlayerState GetPlayerState() const { return m_state; }
     /// Runs the state's entry actions.
     void SetPlayerState(EPlayerState state);
     /// Where she is in the song, in seconds; negative during the lead-in.
@@ -60,17 +66,29 @@ public:
     /// The body.
     Object& GetControllerPlayer() const { return *m_body; }
     Object& GetHeadPoint() const { return *m_headPoint; }
+    Object& GetStarPoint() const { return m_body->Require("EffectContent/StarPoint"); }
+    Engine::Rigidbody& GetPlayerRigibody() const;
+    Engine::SplineFollower& GetPlayerSplineFollower() const;
     PlayerChangeSkin& GetPlayerChangeSkin() const;
+    /// Fills the references in from the names of her parts.
+    void CopyTransform();
 
     /// Locked, the body neither falls nor is lifted by the ground.
     void LockRigibodyY();
     void UnlockRigibodyY();
+    void SetKinematic(bool kinematic);
+    /// Notes the body's height, and puts it back.
+    void GetPlayerY() { PlayerBeforeStairY = m_body->LocalPosition().y; }
+    void SetPlayerY() { m_body->SetLocalY(PlayerBeforeStairY); }
     void SetChildV3(float x, float y, float z) { m_body->SetLocalPosition({x, y, z}); }
     void SetPlayerXToZero();
+    /// Leaves the camera where she is now, until `SetReviveCamera`.
+    void PlayerFail();
     void SetReviveCamera();
 
     /// Hangs her on a swing's seat for that many units.
     void BoardSwing(Ref<Object> chair, float poleLength);
+    void SetChair(Ref<Object> chair, float poleLength);
     /// Throws her up by `height` within `seconds`.
     void JumpOffFan(float height, float seconds);
     void CompleteSurf();
@@ -81,13 +99,24 @@ public:
     void RandomPlayEmojiPs(int index);
     void ShowMagnetEffct();
     void HideMagnetEffect();
+    /// Double hair shows on the pickups, and not on her.
+    void IsShowDoubleHairEffect(bool /*shown*/) {}
     void SetHairColorMaterial(const std::shared_ptr<Engine::Material>& material);
     void ShowPonyTail() { PonyTailHair->SetActive(true); }
     void ShowCurrentHair(bool shown);
     void HideLongHair();
 
-    /// Leaves the pickups to a magnet for a while, if the developers' automatic steering is on.
+    /// One step of the developers' automatic steering, along the rows that it was given.
+    void AutoRun(EPlayerState state);
+    void SetNotes(std::vector<NoteData> rows) { m_autoRunner.SetNotes(std::move(rows)); }
+    /// Has it leave the pickups to a magnet for a while.
     void NoteMagnetPickup() { m_autoRunner.NoteMagnetPickup(); }
+
+    /// An angle from 0 to 360 as one from -180 to 180.
+    static float CheckAngle(float degrees) { return degrees > 180 ? degrees - 360 : degrees; }
+    /// The lanes whose digits are in the text, from the left.
+    static std::vector<int> GetIntArrayByString(std::string_view text);
+    static void TestTrigger();
 
 private:
     // PlayerController.cpp

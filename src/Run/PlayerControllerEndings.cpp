@@ -11,6 +11,7 @@
 #include "Framework/Core/SoundManager.h"
 #include "Framework/Core/Timer.h"
 #include "Run/CMCameraManager.h"
+#include "Run/Finish/RoadFinish.h"
 #include "Run/GameController.h"
 #include "Run/GameManager.h"
 #include "Run/PlayerController.h"
@@ -55,20 +56,23 @@ void ShowResults() {
 void PlayerController::Fall() {
     GameController::Instance->IsPlay = false;
     Causeofdeath = ECauseofdeath::Fall;
-    PlayerAnimator->SetBool("Fall", true);
     StopJump();
     LockRigibodyY();
     m_body->Require<Engine::CapsuleCollider>().SetEnabled(false);
     SoundManager::Instance().PauseMusic();
 
-    const Ref<Object> lastSeen = Object::Create("FallPoint", GameController::Instance->NeedRecyleContent);
-    lastSeen->SetPosition(m_body->Position());
-    CurrentCamera().Follow = lastSeen;
+    PlayerFail();
 
     const Vec3 drop{0, -ConstData::PlayerDeadHeight, ConstData::PlayerDeadOffsetZ};
     Engine::Tween::Move(Self(), Self().Position() + drop, kFallSeconds).OnComplete(this, [] {
         GlobalFunc::OpenWnd<ReviveWnd>();
     });
+}
+
+void PlayerController::PlayerFail() {
+    const Ref<Object> lastSeen = Object::Create("FallPoint", GameController::Instance->NeedRecyleContent);
+    lastSeen->SetPosition(m_body->Position());
+    CurrentCamera().Follow = lastSeen;
 }
 
 void PlayerController::SetReviveCamera() {
@@ -88,8 +92,10 @@ Engine::Routine PlayerController::ClimbFinishStair() {
     GameManager::Instance().multiple = steps;
 
     const float start = m_body->LocalPosition().y;
-    co_await OverPlayTime(steps * kSecondsPerStep, Engine::Ease::Linear,
-                          [=, this](float t) { m_body->SetLocalY(start + steps * kStairRise * t); });
+    co_await OverPlayTime(steps * kSecondsPerStep, Engine::Ease::Linear, [=, this](float t) {
+        m_body->SetLocalY(start + steps * kStairRise * t);
+        RoadFinish::showEffectByIndex(static_cast<int>(steps * t));
+    });
     Timer::After(this, steps == kStairSteps ? kRunOutOnTop : kRunOutOnStep,
                  [this] { SetPlayerState(EPlayerState::Success); });
 }

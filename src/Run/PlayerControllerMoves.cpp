@@ -11,6 +11,7 @@
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Scene/Scene.h"
 #include "Framework/App/GlobalFunc.h"
+#include "Framework/Core/GameLog.h"
 #include "Framework/Core/SpriteManager.h"
 #include "Run/EffectInCamera.h"
 #include "Run/Looks/PlayerChangeSkin.h"
@@ -52,6 +53,8 @@ std::optional<float> PlayerController::TakeDrag() {
         m_lastPointerX = pointerX;
     } else if (Engine::Input::PointerReleased()) {
         isMouseDown = false;
+        if (m_state != EPlayerState::Run)
+            GameLog::Error("GetMouseButtonUp");
     }
     if (!isMouseDown || !Engine::Input::PointerHeld())
         return std::nullopt;
@@ -60,12 +63,19 @@ std::optional<float> PlayerController::TakeDrag() {
     return pixels * DataManager::Sensitivity / Engine::Screen::Width();
 }
 
+void PlayerController::AutoRun(EPlayerState state) {
+    if (state == EPlayerState::Run)
+        m_autoRunner.SteerBody(*m_body);
+    else if (state == EPlayerState::Swing && m_swingChair)
+        m_autoRunner.SteerSwing(*m_swingChair);
+}
+
 void PlayerController::StepRun(float distance) {
     MoveForward(Self(), distance);
 
     const std::optional<float> drag = TakeDrag();
     if (DataManager::isAutoRun)
-        m_autoRunner.SteerBody(*m_body);
+        AutoRun(EPlayerState::Run);
     else if (drag)
         m_body->SetLocalX(WithinRoad(m_body->LocalPosition().x + *drag));
 }
@@ -73,13 +83,17 @@ void PlayerController::StepRun(float distance) {
 void PlayerController::BoardSwing(Ref<Object> chair, float poleLength) {
     StopJump();
     SetPlayerState(EPlayerState::Swing);
-    m_swingChair = chair;
-    m_swingPoleLength = poleLength;
+    SetChair(chair, poleLength);
 
     chair->SetPosition({chair->Position().x, chair->Position().y, Self().Position().z});
     Self().SetParent(chair);
     Self().SetLocalPosition({});
     SetChildV3(0, -kHangDepth, 0);
+}
+
+void PlayerController::SetChair(Ref<Object> chair, float poleLength) {
+    m_swingChair = std::move(chair);
+    m_swingPoleLength = poleLength;
 }
 
 void PlayerController::StepSwing(float distance) {
@@ -91,11 +105,10 @@ void PlayerController::StepSwing(float distance) {
     if (m_swingChair->LocalPosition().z >= m_swingPoleLength + kSwingOvershoot) {
         LeaveSwing();
     } else if (DataManager::isAutoRun) {
-        m_autoRunner.SteerSwing(*m_swingChair);
+        AutoRun(EPlayerState::Swing);
     } else if (drag) {
         Vec3 angles = m_swingChair->LocalEuler();
-        angles.x = std::clamp(Engine::DeltaAngle(0, angles.x) + WithinRoad(*drag) * kTiltPerUnit, -kSteepestTilt,
-                              kSteepestTilt);
+        angles.x = std::clamp(CheckAngle(angles.x) + WithinRoad(*drag) * kTiltPerUnit, -kSteepestTilt, kSteepestTilt);
         m_swingChair->SetLocalEuler(angles);
     }
 }
@@ -105,6 +118,7 @@ void PlayerController::LeaveSwing() {
     Self().SetParent(Engine::Scene::Find("PlayerParent"));
     Tween::LocalRotate(Self(), {}, kDismountSeconds);
     Tween::LocalMoveY(Self(), kHangDepth, kDismountSeconds);
+    Tween::Scale(m_swingChair, 0, kDismountSeconds);  // the camera is about to pass between its ropes
 }
 
 void PlayerController::JumpOffFan(float height, float seconds) {

@@ -43,7 +43,9 @@ Engine::Routine ResourceTrackMoverManager::LaunchBatch(int type, int count, Vec3
                                                        float startAngle) {
     Ref<Object> last;
     for (; count > 0 && !m_isStop; --count) {
-        if (type != kPoint && Counter())
+        if (type == kPoint)
+            ObjectPoolExtensions::Recycle(ObjectPoolExtensions::Spawn(Engine::LoadTemplate("Effect/PointParticles")));
+        else if (Counter())
             last = LaunchDiamond(position, startAngle);
         co_await Engine::Seconds(kSecondsBetweenLaunches);
     }
@@ -58,7 +60,8 @@ Ref<Object> ResourceTrackMoverManager::LaunchDiamond(Vec3 position, float startA
     m_inFlight.push_back(diamond);
 
     const Vec3 heading = Engine::FromEuler({startAngle, 90, 0}) * Engine::kForward;
-    diamond->Require<TrackMover>().StartMove(heading, Counter(), {this, [this, diamond] { Land(diamond); }});
+    diamond->Require<TrackMover>().StartMove(heading, Counter(), TrackMover::EndType::UI_TF,
+                                             {this, [this, diamond] { Land(diamond); }});
     return diamond;
 }
 

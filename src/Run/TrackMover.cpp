@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kApproach = 2.0f / 3;  // the share of the way in which it speeds up and shrinks
 constexpr float kSizeOnArrival = 0.55f;
-constexpr float kTightening = 900; // degrees a second squared; at a steady rate it could circle its goal for ever
+constexpr float kTightening = 900;  // degrees a second squared; at a steady rate it could circle its goal for ever
 
 Vec3 Turned(Vec3 direction, Vec3 wanted, float maxDegrees) {
     const float degrees = glm::degrees(std::acos(std::clamp(glm::dot(direction, wanted), -1.0f, 1.0f)));
@@ -27,8 +27,13 @@ void TrackMover::Describe(Engine::Fields<TrackMover>& fields) {
         .Add("rotateVelocity", &TrackMover::rotateVelocity);
 }
 
-void TrackMover::StartMove(Vec3 direction, Ref<Object> target, Callback<> onArrival) {
-    StartRoutine(Fly(direction, Self().Parent()->ToLocal(target->Position()), std::move(onArrival)));
+void TrackMover::StartMove(Vec3 direction, Ref<Object> target, EndType type, Callback<> onArrival) {
+    if (type == EndType::UI_TF && !target) {
+        ObjectPoolExtensions::Recycle(Self());
+        return onArrival();
+    }
+    const Vec3 goal = type == EndType::UI_TF ? target->Position() : Vec3();
+    StartRoutine(Fly(direction, Self().Parent()->ToLocal(goal), std::move(onArrival)));
 }
 
 Engine::Routine TrackMover::Fly(Vec3 direction, Vec3 goal, Callback<> onArrival) {

@@ -11,6 +11,8 @@ class Material;
 class Spline;
 }  // namespace Engine
 class MoveStageItem;
+struct CalcDoor;
+struct ChangeDoor;
 
 /// The size of a surf road: along the track, and along its own curve.
 struct SurfRoadData {
@@ -72,7 +74,14 @@ public:
 
     /// The z of a note time in ms.
     float GetPosZByTime(float time) const;
+    /// How long a road must be to reach that time.
+    float GetRoadLeng(float time) const { return GetPosZByTime(time); }
+    static Vec3 GetRoadPos(float zPos) { return {0, -0.5f, zPos}; }
+    /// Whether the moving platform runs at that z, or at that time.
     bool JudgeInMoveStageByDistance(float pos) const;
+    bool JudgeHairInMoveStage(float startTime) const { return JudgeInMoveStageByDistance(GetPosZByTime(startTime)); }
+    /// The time of its last row, or 0.
+    float GetMaxStartTime() const { return m_plan.MoveStages.empty() ? 0 : m_plan.MoveStages.back().StartTime; }
     /// Whether a stair stands over this point of the road.
     bool DudgeRoadShouldEmpty(Vec3 point) const;
     /// The height of the stair step of a lane at that z, or 0.
@@ -83,6 +92,7 @@ public:
     Object& MarkHole(Vec3 position);
 
     void SpawnBuilding(float totalLength);
+    Ref<Object> GetBuildingParent() const { return _buildingParent; }
 
 private:
     struct StairSectionPosZ {
@@ -109,7 +119,9 @@ private:
 
     // SpawnItemStairs.cpp
     void CreateStair(const TrackPlan::StairSection& section);
+    Vec3 GetStairPos(const TrackPlan::StairSection& section) const;
     void CreateStairFlight(StairCursor& cursor, int steps, float rise);
+    void CreateEachStair(const StairCursor& cursor);
     /// The height of the lane's step at that z.
     std::optional<float> FindStairStep(int lane, float z) const;
 
@@ -122,6 +134,8 @@ private:
     /// How many rows of tiles a piece loses: at its far end, or if negative at its near end.
     int GetRoadFlag(float z) const;
     static void CutEachRoad(int roadFlag, Object& road);
+    /// Where a hole is looked for among the pieces: half a piece beyond its own z.
+    float GetHoleValue(const TrackPlan::Hole& hole) const;
     void HoleOut(Object& piece, float holePos, const std::vector<int>& lanes);
     void SpawnSkyRoad(Object& parent);
     void SpawnMoveStage();
@@ -138,14 +152,20 @@ private:
     void SpawnWing(const NoteData& row, int lane);
     void SpawnFan(const NoteData& row, int lane);
     void SpawnDoor(const NoteData& row);
+    void CreateCalcHairDoor(EItemType type, const NoteData& row, const CalcDoor& calculation, bool isLeft);
+    void CreateChangeDoor(EItemType type, const NoteData& row, const ChangeDoor& change, bool isLeft);
     void SpawnDecorate(const NoteData& row);
 
     // SpawnItemPlacement.cpp
     Vec3 GetItemPos(int lane, const NoteData& row, EItemType kind) const;
-    float GetRoadY(int lane, float time, EItemType kind) const;
+    Vec3 GetDoorPos(const NoteData& row, bool isLeft) const;
+    Vec3 GetDecoratePos(float time, bool isLeft) const;
+    Vec3 GetSkyRoadPos(float time) const;
+    float GetItemOnStairPosY(int lane, float time, EItemType kind) const;
     float GetSkyY(int lane, float time, EItemType kind) const;
     float GetSkyHeight(float time) const;
     float CalcItemPosZ(float time) const;
+    float CalcAfterSurfRoadItemPosZOffset(float time) const;
     float GetSurfFraction(float time) const;
     bool DudgeItemInSurfRoad(float time) const;
     bool DudgeItemAfterSurfRoad(float time) const;

@@ -2,6 +2,7 @@
 #include "Data/ConstData.h"
 #include "Engine/Animation/Spline.h"
 #include "Run/GameController.h"
+#include "Track/Items/DoorProperty.h"
 #include "Track/Items/MoveStageItem.h"
 #include "Track/SpawnItem.h"
 
@@ -11,6 +12,7 @@ constexpr float kPickupY = 0.4f;
 constexpr float kHangingY = 2.2f;    // of sky saws, and of hair along a swing
 constexpr float kSkyRoadTop = 0.5f;  // above the sky line's height
 constexpr float kOuterSawX = 1.7f;
+constexpr float kDecorationX = 3.25f;
 constexpr float kSurfWindowMsPerUnit = 200;
 constexpr float kHalfPlatformRowMs = 100;
 
@@ -46,10 +48,23 @@ Vec3 SpawnItem::GetItemPos(int lane, const NoteData& row, EItemType kind) const 
         return {x, 0, std::floor(z)};
     if (kind == EItemType::Fan)
         return {x, 0, z};
-    return {x, row.IsOnSkyLine() ? GetSkyY(lane, time, kind) : GetRoadY(lane, time, kind), z};
+    return {x, row.IsOnSkyLine() ? GetSkyY(lane, time, kind) : GetItemOnStairPosY(lane, time, kind), z};
 }
 
-float SpawnItem::GetRoadY(int lane, float time, EItemType kind) const {
+Vec3 SpawnItem::GetDoorPos(const NoteData& row, bool isLeft) const {
+    const float y = row.IsOnSkyLine() ? GetSkyHeight(row.StartTime) + kSkyRoadTop : 0;
+    return {isLeft ? -DoorProperty::kSideX : DoorProperty::kSideX, y, GetPosZByTime(row.StartTime)};
+}
+
+Vec3 SpawnItem::GetDecoratePos(float time, bool isLeft) const {
+    return {isLeft ? -kDecorationX : kDecorationX, 0, GetPosZByTime(time)};
+}
+
+Vec3 SpawnItem::GetSkyRoadPos(float time) const {
+    return {0, GetSkyHeight(time), GetPosZByTime(time)};
+}
+
+float SpawnItem::GetItemOnStairPosY(int lane, float time, EItemType kind) const {
     if (IsHanging(kind))
         return kHangingY;
 
@@ -86,10 +101,12 @@ float SpawnItem::GetSkyHeight(float time) const {
 }
 
 float SpawnItem::CalcItemPosZ(float time) const {
-    if (!DudgeItemAfterSurfRoad(time))
-        return GetPosZByTime(time);
-    // The runner lost this much way in the surf road's bends.
-    return GetPosZByTime(time) - (SurfRoadDatas.at(0).RealLength - SurfRoadDatas.at(0).ZLength);
+    return GetPosZByTime(time) - CalcAfterSurfRoadItemPosZOffset(time);
+}
+
+/// The way that the runner has lost in the surf road's bends.
+float SpawnItem::CalcAfterSurfRoadItemPosZOffset(float time) const {
+    return DudgeItemAfterSurfRoad(time) ? SurfRoadDatas.at(0).RealLength - SurfRoadDatas.at(0).ZLength : 0;
 }
 
 float SpawnItem::GetSurfFraction(float time) const {
@@ -113,11 +130,11 @@ bool SpawnItem::HairInSwing(float time) const {
 bool SpawnItem::JudgeInMoveStageByDistance(float pos) const {
     const std::vector<TrackPlan::MoveStage>& stages = m_plan.MoveStages;
     return !stages.empty() && pos > GetPosZByTime(stages.front().StartTime - kHalfPlatformRowMs) &&
-           pos < GetPosZByTime(stages.back().StartTime + kHalfPlatformRowMs);
+           pos < GetPosZByTime(GetMaxStartTime() + kHalfPlatformRowMs);
 }
 
 Ref<MoveStageItem> SpawnItem::GetParentMoveStage(float time, int lane) const {
-    if (!JudgeInMoveStageByDistance(GetPosZByTime(time)))
+    if (!JudgeHairInMoveStage(time))
         return nullptr;
     const auto tile = std::ranges::find_if(m_moveStageItems, [&](const Ref<MoveStageItem>& item) {
         return item && item->Index == lane && std::abs(item->StartTime - time) <= kHalfPlatformRowMs;

@@ -1,5 +1,6 @@
 // The road, the sky roads and the moving platform, all laid before the run.
 #include "Data/ConstData.h"
+#include "Framework/Core/GameLog.h"
 #include "Framework/Core/ObjectPoolExtensions.h"
 #include "Run/GameController.h"
 #include "Run/GameManager.h"
@@ -14,8 +15,6 @@ namespace {
 constexpr int kPieceRows = 4;
 constexpr float kPieceLength = kPieceRows;
 constexpr float kHalfPiece = kPieceLength / 2;
-constexpr float kPieceY = -0.5f;
-
 constexpr float kSwingLanding = 2.5f;  // the road is back this far before a swing's end
 constexpr float kSkyPieceMs = 400;
 constexpr float kPlatformRowMs = 200;
@@ -42,7 +41,7 @@ void ShapeSkyPiece(Object& piece, std::string mask) {
 
 Engine::Routine SpawnItem::SpawnRoad() {
     const Ref<Object> controller = GameController::Instance->Self();
-    const float songLength = GetPosZByTime(GameController::Instance->SongEndTime);
+    const float songLength = GetRoadLeng(GameController::Instance->SongEndTime);
     const bool hasGaps = !m_plan.Swings.empty() || m_plan.SurfRoadStartTime;
 
     const Ref<Object> lastStretch = LayRoad(songLength + kPieceLength, hasGaps);
@@ -81,11 +80,11 @@ Object& SpawnItem::LayRoad(float length, bool hasGaps) {
             continue;
 
         // Not from the pool: merging is about to destroy it.
-        Object& piece = *Engine::Instantiate(original, {0, kPieceY, z}, {}, stretch);
+        Object& piece = *Engine::Instantiate(original, GetRoadPos(z), {}, stretch);
         CutEachRoad(GetRoadFlag(z), piece);
-        for (; hole != m_plan.Holes.end() && GetPosZByTime(hole->Time) < z + kHalfPiece; ++hole) {
-            if (const float holePos = GetPosZByTime(hole->Time) + kHalfPiece; holePos >= z)
-                HoleOut(piece, holePos, hole->Lanes);
+        for (; hole != m_plan.Holes.end() && GetHoleValue(*hole) < z + kPieceLength; ++hole) {
+            if (GetHoleValue(*hole) >= z)
+                HoleOut(piece, GetHoleValue(*hole), hole->Lanes);
         }
     }
     return *stretch;
@@ -106,10 +105,11 @@ bool SpawnItem::GiveWayToPlatform(float z) {
     if (m_plan.MoveStages.empty())
         return false;
     const float first = GetPosZByTime(m_plan.MoveStages.front().StartTime);
-    const float last = GetPosZByTime(m_plan.MoveStages.back().StartTime);
+    const float last = GetPosZByTime(GetMaxStartTime());
     if (z <= first || z >= last)
         return false;
 
+    GameLog::Error("移动路面");
     // Where the missing piece reaches well beyond the platform, the platform gains a row.
     if (z - first <= 1) {
         m_extraStages.push_back(m_plan.MoveStages.front());
@@ -124,11 +124,13 @@ bool SpawnItem::GiveWayToPlatform(float z) {
 int SpawnItem::GetRoadFlag(float z) const {
     if (!m_plan.MoveStages.empty() && z != 0) {
         const float first = GetPosZByTime(m_plan.MoveStages.front().StartTime);
-        const float last = GetPosZByTime(m_plan.MoveStages.back().StartTime);
-        if (z > first - kHalfPiece && z < first)
-            return first - z < 1 ? 2 : 1;
-        if (z >= first && z < last + kHalfPiece)
-            return z == first ? 2 : z - last < 1 ? -2 : -1;
+        const float last = GetPosZByTime(GetMaxStartTime());
+        if (z > first - kHalfPiece && z < last + kHalfPiece) {
+            const bool isBefore = z <= first;
+            const int rows = (isBefore ? first - z : z - last) < 1 ? 2 : 1;
+            GameLog::Error("需要裁切{}{}", isBefore ? "前" : "后", rows);
+            return isBefore ? rows : -rows;
+        }
     }
     for (const TrackPlan::Swing& swing : m_plan.Swings) {
         const float start = GetPosZByTime(swing.StartTime);
@@ -147,6 +149,10 @@ void SpawnItem::CutEachRoad(int roadFlag, Object& road) {
         road.Child(firstRow * kLaneCount + tile).SetActive(false);
 }
 
+float SpawnItem::GetHoleValue(const TrackPlan::Hole& hole) const {
+    return GetRoadLeng(hole.Time) + kHalfPiece;
+}
+
 void SpawnItem::HoleOut(Object& piece, float holePos, const std::vector<int>& lanes) {
     const int row = kPieceRows - 1 - static_cast<int>(holePos - piece.Position().z);
     for (const int lane : lanes) {
@@ -163,7 +169,7 @@ void SpawnItem::SpawnSkyRoad(Object& parent) {
     const std::vector<NoteData>& rows = m_plan.SkyLines;
     for (std::size_t open = 0; open + 1 < rows.size(); open += 2) {
         for (float time = rows[open].StartTime; time < rows[open + 1].StartTime; time += kSkyPieceMs) {
-            const Vec3 position{0, GetSkyHeight(time), GetPosZByTime(time)};
+            const Vec3 position = GetSkyRoadPos(time);
             ShapeSkyPiece(*Engine::Instantiate(*GetEntityByEItemType(EItemType::Road_Test02), position, {}, parent),
                           rows[open].SkyLine);
         }
@@ -179,6 +185,7 @@ void SpawnItem::SpawnSkyRoad(Object& parent) {
 }
 
 void SpawnItem::SpawnMoveStage() {
+    GameLog::Error("生成移动舞台");
     std::vector<TrackPlan::MoveStage>& stages = m_plan.MoveStages;
     std::ranges::move(std::exchange(m_extraStages, {}), std::back_inserter(stages));
     std::ranges::stable_sort(stages, {}, &TrackPlan::MoveStage::StartTime);

@@ -20,16 +20,7 @@ namespace {
 
 constexpr float kHairLifeSeconds = 10;
 constexpr float kBladeScale = 0.5f;  // of sky saws and scissors
-constexpr float kDecorationX = 3.25f;
 constexpr int kSideCount = 2;
-
-/// One entry of a row's `door`.
-struct GateEntry {
-    EItemType Code = EItemType::None;
-    EItemType Template = EItemType::Door_Green;
-    CalcDoor Calculation;
-    ChangeDoor Change;
-};
 
 bool CanBeWorkedOut(const CalcDoor& gate) {
     constexpr int kLargestOperand = 999;
@@ -38,27 +29,16 @@ bool CanBeWorkedOut(const CalcDoor& gate) {
            gate.CalcNumber <= kLargestOperand;
 }
 
-/// Nothing for an entry that is malformed, or whose calculation makes no sense.
-std::optional<GateEntry> ReadGate(std::string_view entry) {
+/// The numbers of one entry of a row's `door`; none if it holds anything else.
+std::vector<int> ReadGate(std::string_view entry) {
     std::vector<int> parts;
     for (const std::string& part : Engine::Split(entry, '_')) {
         const std::optional<int> number = Engine::Parse<int>(part);
         if (!number)
-            return std::nullopt;
+            return {};
         parts.push_back(*number);
     }
-
-    const auto code = static_cast<EItemType>(parts[0]);
-    if ((code == EItemType::StaticHairDoor || code == EItemType::MovementHairDoor) && parts.size() >= 4) {
-        const CalcDoor calculation{parts[1], parts[2], parts[3]};
-        if (CanBeWorkedOut(calculation))
-            return GateEntry{
-                code, calculation.CalcType % 2 ? EItemType::Door_Blue : EItemType::Door_Red, calculation, {}};
-    } else if (code >= EItemType::StaticChangeSkinDoor && code <= EItemType::MovementChangeSkincolor &&
-               parts.size() >= 3) {
-        return GateEntry{code, EItemType::Door_Green, {}, {parts[1], parts[2]}};
-    }
-    return std::nullopt;
+    return parts;
 }
 
 }  // namespace
@@ -130,7 +110,7 @@ void SpawnItem::SpawnHair(const NoteData& row, int lane) {
     const Vec3 position = GetItemPos(lane, row, HairInSwing(row.StartTime) ? EItemType::Hair : EItemType::None);
     Ref<Object> pickup;
     if (IsGradientHairDue()) {
-        GameLog::Debug("生成渐变头发");
+        GameLog::Error("生成渐变头发");
         pickup = Place(*GetEntityByEItemType(EItemType::Props_Hair), position);
     } else {
         pickup = ObjectPoolExtensions::SpawnHair(*GetEntityByEItemType(EItemType::Hair), ItemContentOnRoadObj, position,
@@ -204,14 +184,28 @@ void SpawnItem::SpawnFan(const NoteData& row, int lane) {
 void SpawnItem::SpawnDoor(const NoteData& row) {
     const std::vector<std::string> entries = Engine::Split(row.door, ',');
     for (int side = 0; side < kSideCount && side < std::ssize(entries); ++side) {
-        const std::optional<GateEntry> gate = ReadGate(entries[side]);
-        if (!gate)
+        const std::vector<int> parts = ReadGate(entries[side]);
+        if (parts.size() < 3)
             continue;
-        const float y = row.IsOnSkyLine() ? GetSkyHeight(row.StartTime) + 0.5f : 0;
-        Place(*GetEntityByEItemType(gate->Template), {0, y, GetPosZByTime(row.StartTime)})
-            .Require<DoorProperty>()
-            .Init(gate->Code, gate->Calculation, gate->Change, side == 0);
+        const auto type = static_cast<EItemType>(parts[0]);
+        if ((type == EItemType::StaticHairDoor || type == EItemType::MovementHairDoor) && parts.size() >= 4)
+            CreateCalcHairDoor(type, row, {parts[1], parts[2], parts[3]}, side == 0);
+        else if (type >= EItemType::StaticChangeSkinDoor && type <= EItemType::MovementChangeSkincolor)
+            CreateChangeDoor(type, row, {parts[1], parts[2]}, side == 0);
     }
+}
+
+void SpawnItem::CreateCalcHairDoor(EItemType type, const NoteData& row, const CalcDoor& calculation, bool isLeft) {
+    if (!CanBeWorkedOut(calculation))
+        return;
+    const EItemType frame = calculation.CalcType % 2 ? EItemType::Door_Blue : EItemType::Door_Red;
+    Object& gate = Place(*GetEntityByEItemType(frame), GetDoorPos(row, isLeft));
+    gate.Require<DoorProperty>().Init(type, calculation, {}, isLeft);
+}
+
+void SpawnItem::CreateChangeDoor(EItemType type, const NoteData& row, const ChangeDoor& change, bool isLeft) {
+    Object& gate = Place(*GetEntityByEItemType(EItemType::Door_Green), GetDoorPos(row, isLeft));
+    gate.Require<DoorProperty>().Init(type, {}, change, isLeft);
 }
 
 void SpawnItem::SpawnDecorate(const NoteData& row) {
@@ -225,7 +219,7 @@ void SpawnItem::SpawnDecorate(const NoteData& row) {
             continue;
         const bool isLeft = side == 0;
         Place(*GetEntityByEItemType(isLeft ? EItemType::Pipeline_L : EItemType::Pipeline_R),
-              {isLeft ? -kDecorationX : kDecorationX, 0, GetPosZByTime(row.StartTime)}, isLeft ? 180 : 0)
+              GetDecoratePos(row.StartTime, isLeft), isLeft ? 180 : 0)
             .Require<Decorate>()
             .InitDecorate(type);
     }

@@ -20,8 +20,8 @@ float RiseOf(EItemType code) {
 }  // namespace
 
 void SpawnItem::CreateStair(const TrackPlan::StairSection& section) {
-    const float startZ = GetPosZByTime(section.Codes.front().StartTime);
-    StairCursor cursor{{LaneX(section.Line), 0, startZ}, m_createStairCount++ % 2};
+    StairCursor cursor{GetStairPos(section), m_createStairCount++ % 2};
+    const float startZ = cursor.Position.z;
     m_stairSections.push_back({section.Line, startZ, {}});
     MakeTrigger(
         AddMarker("HoleCollider", ConstData::StairStartTag, {cursor.Position.x, kTriggerY, startZ - kTriggerLead}),
@@ -40,18 +40,25 @@ void SpawnItem::CreateStair(const TrackPlan::StairSection& section) {
     CreateStairFlight(cursor, 1, 0);
 }
 
+Vec3 SpawnItem::GetStairPos(const TrackPlan::StairSection& section) const {
+    return {LaneX(section.Line), 0, GetPosZByTime(section.Codes.front().StartTime)};
+}
+
 void SpawnItem::CreateStairFlight(StairCursor& cursor, int steps, float rise) {
     for (int i = 0; i < steps; ++i) {
-        // Not from the pool: merging is about to destroy it.
-        const Ref<Object> step =
-            Engine::Instantiate(*GetEntityByEItemType(EItemType::Cube), cursor.Position, {}, StaitContentOnRoadObj);
-        step->SetLocalScale(ConstData::StairScale);
-        step->Require<Engine::MeshRenderer>().SetMaterial(RoadMaterial.at(cursor.MaterialIndex));
-        m_stairSections.back().Heights.push_back(cursor.Position.y);
-
+        CreateEachStair(cursor);
         cursor.Position += Vec3(0, rise, 1);
         cursor.MaterialIndex = 1 - cursor.MaterialIndex;
     }
+}
+
+void SpawnItem::CreateEachStair(const StairCursor& cursor) {
+    // Not from the pool: merging is about to destroy it.
+    const Ref<Object> step =
+        Engine::Instantiate(*GetEntityByEItemType(EItemType::Cube), cursor.Position, {}, StaitContentOnRoadObj);
+    step->SetLocalScale(ConstData::StairScale);
+    step->Require<Engine::MeshRenderer>().SetMaterial(RoadMaterial.at(cursor.MaterialIndex));
+    m_stairSections.back().Heights.push_back(cursor.Position.y);
 }
 
 bool SpawnItem::DudgeRoadShouldEmpty(Vec3 point) const {

@@ -32,7 +32,7 @@ public:
     void Read(const NoteData& row) {
         ReadRoadChange(row);
         ReadSkyLine(row);
-        ReadStairs(row);
+        SetStairData(row);
         if (Holds(row, EItemType::Hair))
             ++Plan.HairRows;
         if (row.progress == "star")
@@ -68,7 +68,7 @@ private:
         Plan.SkyLines.push_back(row);
     }
 
-    void ReadStairs(const NoteData& row) {
+    void SetStairData(const NoteData& row) {
         const std::array codes = TrackPlan::ReadLanes(row.Stair);
         for (int lane = 0; lane < kLaneCount; ++lane) {
             const auto code = static_cast<EItemType>(codes[lane]);

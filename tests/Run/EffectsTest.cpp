@@ -1,11 +1,14 @@
+#include "Engine/Animation/VirtualCamera.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/TextMesh.h"
+#include "Run/CMCameraManager.h"
 #include "Run/CameraDollyCart.h"
 #include "Run/Effects/LoopClip.h"
 #include "Run/Finish/CombineMeshes.h"
 #include "Run/Finish/EndTrailHair.h"
 #include "Run/Finish/ScoreBoard.h"
+#include "Run/GameController.h"
 #include "Run/RunTest.h"
 #include "Support/EngineTest.h"
 
@@ -117,9 +120,12 @@ TEST_F(FinishPieces, TheScoreTowerCountsUpInFivesPastTwiceTheSongsHair) {
 TEST_F(FinishPieces, LettingTheHairDownLeadsToTheResults) {
     Game& game = Prepare(TestTrack(9000));
 
-    Runner().Self().Add<EndTrailHair>().StretchHair();
+    GameController::UnfoldHair();
+    game.Wait(1);
 
-    EXPECT_NEAR(game.Do("until SettlementWnd")["seconds"].AsDouble(), 5, 0.1);
+    const CMCameraManager& cameras = *CMCameraManager::Instance;
+    EXPECT_EQ(cameras.GetCamera(cameras.CurrentCameraType()).Follow->Name(), "Bone100");
+    EXPECT_NEAR(game.Do("until SettlementWnd")["seconds"].AsDouble(), 4, 0.1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Data/DataManager.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Render/Camera.h"
+#include "Run/Hair/Character.h"
 #include "Run/RunTest.h"
 
 #include <set>
@@ -59,6 +60,18 @@ TEST_F(PlayerControllerTest, OnASwingADragTiltsHerAndTheRoadTakesHerBack) {
     RunTo(6000);
     EXPECT_EQ(Runner().PlayerState(), EPlayerState::Run);
     EXPECT_NEAR(glm::length(Vec2(Feet())), 0, 0.01f);
+}
+
+TEST_F(PlayerControllerTest, HerLongHairStaysBelowHerHeadAsSheLeavesASwing) {
+    Game& game = Start(TestTrack(9000).Swing(2000, 5000));
+    Runner().CharacterSc->ExecuteAddHair(100);
+    const Ref<Object> tip = Runner().Self().FindBelow("Bone100");
+    RunTo(4900);
+
+    for (int frame = 0; frame < 60; ++frame) {
+        game.Wait(1 / 60.0f);
+        ASSERT_LT(tip->Position().y, Runner().GetHeadPoint().Position().y) << "frame " << frame;
+    }
 }
 
 TEST_F(PlayerControllerTest, GoingToTheBackgroundStopsTheSurfRide) {

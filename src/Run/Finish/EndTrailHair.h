@@ -20,7 +20,9 @@ public:
     float GetHairLength();
     /// Shows this hair in the run's colour.
     void ShowEndTrailUnfold();
-    void StretchHair();
+    /// Lets it down as far as that score reaches.
+    void StretchHair(int count);
+    void UnfoldHair(int count) { StretchHair(count); }
 
 private:
     void OnFirstFrame() override;

@@ -19,6 +19,10 @@ public:
     /// Stops those particles a second from now.
     static Engine::Routine DelayOneFrame(Ref<Engine::ParticleSystem> particles);
 
+    /// The cues for her coming near, and for each step she climbs. Our finishes have no show for either.
+    static void PlayEndAnimator() {}
+    static void showEffectByIndex(int /*step*/) {}
+
 private:
     void OnCreate() override {}  // it comes and goes with each track's finish piece
 };

@@ -18,6 +18,10 @@ public:
     static void Describe(Engine::Fields<ScoreBoard>& fields);
 
     static int CalcNeedBoardNumber(int score);
+    /// Every score is measured at the origin, and no board is marked as the best.
+    static Vec3 GetScorePosition(int /*score*/) { return {}; }
+    static float GetScorePositionY(int score) { return GetScorePosition(score).y; }
+    static void SetBestScoreBoardPos(int /*score*/) {}
     /// One board a frame, for twice what the song's hair is worth.
     Engine::Routine SpawnBoard();
     /// By the score on them.

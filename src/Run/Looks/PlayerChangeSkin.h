@@ -40,6 +40,7 @@ public:
     /// The head hair of every style.
     std::vector<Ref<Engine::MeshRenderer>> HairRenderers() const;
     static void HideAllchild(Object& container);
+    static void CloseAllChildrenByContainer(Object& container) { HideAllchild(container); }
     /// Fills the references in from the names of the runner's parts.
     void CopyTransform();
 

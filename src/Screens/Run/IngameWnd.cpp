@@ -20,6 +20,7 @@
 #include "Framework/Widgets/ComStar.h"
 #include "Framework/Windows/UIRoot.h"
 #include "Run/CMCameraManager.h"
+#include "Run/Finish/RoadFinish.h"
 #include "Run/GameController.h"
 #include "Run/GameManager.h"
 #include "Screens/ScreenActions.h"
@@ -122,6 +123,8 @@ void IngameWnd::UpdateProgress(float value) {
     if (!m_progressSlider)
         return;
     const float share = value * 1000;
+    if (constexpr float kNearTheEnd = 0.9f; share > kNearTheEnd && m_progressSlider->Value() <= kNearTheEnd)
+        RoadFinish::PlayEndAnimator();
     m_progressSlider->SetValue(share);
     CurrentSong().process = share;
     if (m_starIndex < m_comStars.size() && share > m_comStars[m_starIndex]->Threshold)

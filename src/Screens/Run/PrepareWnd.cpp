@@ -189,7 +189,7 @@ Engine::Routine PrepareWnd::TurnBack1() {
 void PrepareWnd::StartGame() {
     CloseIfOpen();
     DataManager::IsFirstStart = false;
-    GameManager::Instance().LastStartCount = 0;
+    GameManager::Instance().StartGame();
     TrackingSdk::Track("game_play", {{"cloth_id", DataManager::PlayerSkinID.Get()},
                                      {"hair_id", DataManager::PlayerHairID.Get()},
                                      {"song_id", CurrentSong().SongId},

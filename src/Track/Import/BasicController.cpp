@@ -3,6 +3,7 @@
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/Onsets.h"
 #include "Engine/Core/Jobs.h"
+#include "Engine/Core/Time.h"
 #include "Framework/Core/GameLog.h"
 #include "Framework/Core/UILocalization.h"
 #include "Framework/Resources/NoteAssetManager.h"
@@ -31,6 +32,7 @@ void BasicController::SetAudioClip(std::shared_ptr<Engine::AudioClip> clip, Call
     StopRoutines();
     Finish(false);
     m_audioClip = clip;
+    m_startTime = Engine::Time::Now();
     m_onDone = std::move(onDone);
     Engine::Jobs::Run(
         this, [clip] { return Engine::DetectOnsets(*clip); },
@@ -51,12 +53,19 @@ Engine::Routine BasicController::CreatePoint(std::shared_ptr<Engine::AudioClip> 
         co_return GiveUp("over_30_seconds");
 
     txtpath = NoteAssetManager::DIYNotePath();
+    GameLog::Info("NewSong Start {:.0f}ms", (Engine::Time::Now() - m_startTime) * 1000);
+
     const std::vector<RingData> rows = RingRowComposer::Compose(InFrames(onsets, *clip));
     if (rows.empty())
         co_return GiveUp("no_music_in_file");
 
     co_await Engine::NextFrame();
-    if (!DIYNotesWriter::write(clip->Name + ".txt", rows, txtpath))
+    const std::string fileName = clip->Name + ".txt";
+    if (std::error_code ignored; std::filesystem::create_directories(txtpath, ignored))
+        GameLog::Error("add to path :         {}", txtpath.string());
+    else if (std::filesystem::exists(txtpath / fileName, ignored))
+        GameLog::Debug("exist {}", fileName);  // it stays until the new one is whole
+    if (!DIYNotesWriter::write(fileName, rows, txtpath))
         co_return GiveUp("storage_not_enough");
     Finish(true);
 }

@@ -28,4 +28,5 @@ private:
 
     std::shared_ptr<Engine::AudioClip> m_audioClip;
     Callback<bool> m_onDone;
+    double m_startTime = 0;
 };

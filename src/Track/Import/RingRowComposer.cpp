@@ -49,8 +49,10 @@ void SetLanes(RingData& row, int left, int middle, int right) {
     row.Line3 = right;
 }
 
-bool HoldsOnlyNotes(const RingData& row) {
-    return row.Line0 == 0 && std::ranges::all_of(kLanes, [&](auto lane) { return row.*lane == 0 || row.*lane == kNote; });
+/// Whether a road can start on this row: it holds nothing but notes.
+bool CheckRoadStart(const RingData& row) {
+    return row.Line0 == 0 &&
+           std::ranges::all_of(kLanes, [&](auto lane) { return row.*lane == 0 || row.*lane == kNote; });
 }
 
 /// A road's start or end keeps its time in `Path`.
@@ -65,6 +67,19 @@ void MakeLasting(RingData& row, int code, int endTime) {
     if (int* lane = FirstUsedLane(row))
         *lane = code;
     row.EndTime = endTime;
+}
+
+void ChangeToRamp(RingData& row, int endTime) {
+    MakeLasting(row, kRamp, endTime);
+}
+
+void ChangeToDepart(RingData& row, int endTime) {
+    MakeLasting(row, kDepart, endTime);
+}
+
+void GenerateSpeedUp(RingData& row) {
+    if (CheckRoadStart(row))
+        SetLanes(row, kSpeedUp, kSpeedUp, kSpeedUp);
 }
 
 std::size_t Share(float fraction, std::size_t count) {
@@ -83,8 +98,7 @@ std::vector<RingData> RingRowComposer::Compose(const OnsetFrames& frames) {
     if (composer.m_rows.size() < 2)
         return {};
     MakeRoadEdge(composer.m_rows.back(), RingData::kRoadEnd);
-    composer.GenerateChangeColorRange(0.25f, 0.35f, false);
-    composer.GenerateChangeColorRange(0.65f, 0.75f, true);
+    composer.GenerateChangeColor();
     composer.GenerateStar();
     return std::move(composer.m_rows);
 }
@@ -133,7 +147,7 @@ void RingRowComposer::FollowRhythm(const RingData& row, double gap, int time) {
         RandomMoveObstacle(gap <= 0.5 ? 1 : 2);
         m_group.clear();
     } else if (previous.Type != RingData::kRoadStart && IsMidRoad(row)) {
-        MakeLasting(previous, gap <= 2 ? kRamp : kDepart, time);
+        (gap <= 2 ? ChangeToRamp : ChangeToDepart)(previous, time);
         m_group.clear();
     }
 }
@@ -172,6 +186,11 @@ void RingRowComposer::GenrateObstacle(std::span<RingData> road) {
     }
 }
 
+void RingRowComposer::GenerateChangeColor() {
+    GenerateChangeColorRange(0.25f, 0.35f, false);
+    GenerateChangeColorRange(0.65f, 0.75f, true);
+}
+
 void RingRowComposer::GenerateChangeColorRange(float from, float to, bool speedUp) {
     const auto end = m_rows.begin() + Share(to, m_rows.size());
     const auto roadStart =
@@ -179,8 +198,8 @@ void RingRowComposer::GenerateChangeColorRange(float from, float to, bool speedU
     if (roadStart == end)
         return;
     roadStart->Action = "s_changecolor";
-    if (speedUp && HoldsOnlyNotes(*roadStart))
-        SetLanes(*roadStart, kSpeedUp, kSpeedUp, kSpeedUp);
+    if (speedUp)
+        GenerateSpeedUp(*roadStart);
 }
 
 void RingRowComposer::GenerateStar() {

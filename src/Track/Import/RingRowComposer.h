@@ -30,6 +30,7 @@ private:
     void RandomMoveObstacle(int moveNum);
     bool IsMidRoad(const RingData& row) const { return !m_inGap && row.Type == RingData::kOrdinary; }
     void ChangeToHam();
+    void GenerateChangeColor();
     void GenerateChangeColorRange(float from, float to, bool speedUp);
     void GenerateStar();
 

@@ -2,6 +2,7 @@
 
 #include "Data/ConstData.h"
 #include "Engine/Physics/Collider.h"
+#include "Framework/Core/GameLog.h"
 
 REGISTER_COMPONENT(Decorate);
 
@@ -21,6 +22,7 @@ std::string_view Decorate::NameOf(EDecorateType type) {
 }
 
 void Decorate::InitDecorate(EDecorateType type) {
+    GameLog::Error(NameOf(type));
     DecorateType = type;
     for (const SerializableDic& entry : Decorates) {
         entry.FlagGo->SetActive(entry.Type == type);
@@ -35,6 +37,17 @@ void Decorate::OnContactBegin(Engine::Collider& other) {
     if (bone.Tag() != ConstData::HairBoneTag || bone.ChildCount() != 2 || bone.LocalScale().x != 1 ||
         !bone.Child(1).IsActive())
         return;
-    for (const Ref<Object>& ornament : bone.Child(1).Children())
-        ornament->SetActive(ornament->Name() == NameOf(DecorateType));
+    const Object& holder = bone.Child(1);
+    if (!CheckIsCanShow(holder))
+        HideAllChildren(holder);
+    holder.Require(NameOf(DecorateType)).SetActive(true);
+}
+
+bool Decorate::CheckIsCanShow(const Object& parent) {
+    return std::ranges::none_of(parent.Children(), [](const Ref<Object>& child) { return child->IsActive(); });
+}
+
+void Decorate::HideAllChildren(const Object& parent) {
+    for (const Ref<Object>& child : parent.Children())
+        child->SetActive(false);
 }

@@ -27,4 +27,8 @@ public:
 
     void InitDecorate(EDecorateType type);
     void OnContactBegin(Engine::Collider& other) override;
+
+    /// True while none of its children shows.
+    static bool CheckIsCanShow(const Object& parent);
+    static void HideAllChildren(const Object& parent);
 };

@@ -41,13 +41,10 @@ Look& PickLook(const std::vector<Look*>& locked, const std::vector<Look*>& all, 
     return *Engine::Random::Pick(fresh.empty() ? candidates : fresh);
 }
 
-void ShowLook(Object& part, int id) {
+/// Notes a look as offered in this run, and shows its picture.
+void AddDropIdSetRenderer(Object& part, int id) {
+    GameManager::Instance().ThisTheGameFoundChangeDrop.push_back(id);
     part.Require<Engine::SpriteRenderer>().Picture = SpriteManager::Instance().GetSkinHiarInDoor(id);
-}
-
-int NoteAsOffered(const LookData& look) {
-    GameManager::Instance().ThisTheGameFoundChangeDrop.push_back(look.Id);
-    return look.Id;
 }
 
 }  // namespace
@@ -123,8 +120,8 @@ void DoorProperty::SwitchScrollMulticolor(bool isSwitch) {
 
 void DoorProperty::OfferOutfit() {
     const SkinDataManager& outfits = SkinDataManager::Instance();
-    skinId = NoteAsOffered(PickLook(outfits.GetLockSkin(), outfits.GetAllItem(), DataManager::PlayerSkinID));
-    ShowLook(Show(kOutfitPart, "gate_character"), skinId);
+    skinId = PickLook(outfits.GetLockSkin(), outfits.GetAllItem(), DataManager::PlayerSkinID).Id;
+    AddDropIdSetRenderer(Show(kOutfitPart, "gate_character"), skinId);
 }
 
 bool DoorProperty::OfferHairStyle() {
@@ -132,15 +129,15 @@ bool DoorProperty::OfferHairStyle() {
     std::erase_if(styles, [](const OriginHairData* style) { return HasNoGates(style->Id); });
     if (styles.empty() || HasNoGates(DataManager::PlayerHairID))
         return false;
-    hairId = NoteAsOffered(PickLook(styles, styles));
-    ShowLook(Show(kHairPart, "gate_hair_style"), hairId);
+    hairId = PickLook(styles, styles).Id;
+    AddDropIdSetRenderer(Show(kHairPart, "gate_hair_style"), hairId);
     return true;
 }
 
 void DoorProperty::OfferAccessory() {
     const AccessoriesDataManager& accessories = AccessoriesDataManager::Instance();
-    accessoriesId = NoteAsOffered(PickLook(accessories.GetLockAccessories(), accessories.GetAllItem()));
-    ShowLook(Show(kAccessoryPart, "gate_character"), accessoriesId);
+    accessoriesId = PickLook(accessories.GetLockAccessories(), accessories.GetAllItem()).Id;
+    AddDropIdSetRenderer(Show(kAccessoryPart, "gate_character"), accessoriesId);
 }
 
 void DoorProperty::OfferSkincolor() {

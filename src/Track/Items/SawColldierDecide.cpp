@@ -31,6 +31,12 @@ void SawColldierDecide::OnContactBegin(Engine::Collider& other) {
         CutAll(other.Self());
 }
 
+void SawColldierDecide::CutAllChildHair(Object& bone) {
+    bone.SetLocalScale({0, 1, 1});
+    if (bone.ChildCount() > 0)
+        CutAllChildHair(bone.Child(0));
+}
+
 void SawColldierDecide::CutAtBone(Object& bone) {
     Snip();
     ShowSnippets(bone.Position());

@@ -6,6 +6,8 @@
 class SawColldierDecide : public Engine::Component {
 public:
     void OnContactBegin(Engine::Collider& other) override;
+    /// Shrinks a bone and its line of first children to nothing, whatever length the hair keeps count of.
+    static void CutAllChildHair(Object& bone);
 
 private:
     static void CutAtBone(Object& bone);
