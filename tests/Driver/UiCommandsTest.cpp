@@ -8,7 +8,7 @@ TEST(UiCommands, TapReachesOnlyWhatAPlayerCould) {
     Game game(Game::Setup{.InProcess = true});
     const Ref<Object> page = Engine::Instantiate(Engine::ParseTemplate(R"(
         use: UI/Kit/Window
-        name: Page
+        name: Trial
         Canvas: {SortingLayer: 200}
         Image: {}
         children:
@@ -27,14 +27,14 @@ TEST(UiCommands, TapReachesOnlyWhatAPlayerCould) {
     for (const auto& button : page->GetAllBelow<Engine::Button>())
         button->OnClick.Add(page, [&] { ++clicks; });
 
-    game.Wait(0.1f).Tap("UIRoot/Page/Twin/Text");
+    game.Wait(0.1f).Tap("UIRoot/Trial/Twin/Text");
     for (const std::string name : {"Hidden", "Away", "Covered", "Clipped", "Absent"})
-        EXPECT_FALSE(game.Try("tap UIRoot/Page/" + name)) << name;
+        EXPECT_FALSE(game.Try("tap UIRoot/Trial/" + name)) << name;
 
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(game.Text("UIRoot/Page/Twin"), "Go");
-    EXPECT_FALSE(game.Try("until UIRoot/Page/Hidden 0.1"));
-    EXPECT_EQ(game.Do("tree UIRoot/Page/Twin")["tree"]["rect"].Dump(), "[0.0,0.0,200.0,50.0]");
+    EXPECT_EQ(game.Text("UIRoot/Trial/Twin"), "Go");
+    EXPECT_FALSE(game.Try("until UIRoot/Trial/Hidden 0.1"));
+    EXPECT_EQ(game.Do("tree UIRoot/Trial/Twin")["tree"]["rect"].Dump(), "[0.0,0.0,200.0,50.0]");
 }
 
 }  // namespace

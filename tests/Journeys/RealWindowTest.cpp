@@ -65,7 +65,7 @@ TEST(RealWindow, TheMouseSkipsTheStoryAndStartsARun) {
     const Desktop desktop;
     const TempFolder data;
     const auto isInRun = [&] {
-        return Engine::Files::Read(data / "analytics/tracking.jsonl").value_or("").find("game_play") !=
+        return Engine::Files::Read(data / "analytics/tracking.jsonl").value_or("").find(R"("event":"game_play")") !=
                std::string::npos;
     };
     Process game({Engine::Files::ProgramFolder() / "longlocks", "--data-dir", data.Path(), "--size", size},
