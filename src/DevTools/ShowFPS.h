@@ -14,6 +14,7 @@ private:
     void OnUpdate() override;
 
     double m_lastInterval = 0;
-    int m_frames = 0;
+    std::int64_t m_lastFrame = 0;  // of the last measurement
+    std::int64_t m_currentFrame = 0;
     float m_fps = 0;
 };

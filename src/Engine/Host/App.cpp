@@ -33,6 +33,7 @@ using Duration = std::chrono::duration<double>;
 constexpr double kSlack = 1e-6;
 
 bool g_quitting = false;
+std::int64_t g_framesShown = 0;
 
 double SystemSeconds() {
     return Duration(Clock::now().time_since_epoch()).count();
@@ -126,6 +127,7 @@ void App::Step(float seconds) {
         return;
     }
     const int steps = std::max(1, ToInt(std::round(seconds / Time::kUsualStep)));
+    ++g_framesShown;
     Audio::BeginFrame(seconds);
     for (int step = 0; step < steps; ++step)
         StepOnce(seconds / static_cast<float>(steps));
@@ -200,6 +202,10 @@ void App::SetInBackground(bool inBackground) {
 
 void App::Quit() {
     g_quitting = true;
+}
+
+std::int64_t App::FramesShown() {
+    return g_framesShown;
 }
 
 bool App::IsQuitting() {

@@ -52,6 +52,8 @@ public:
     /// Ends `Run` after this frame.
     static void Quit();
     static bool IsQuitting();
+    /// Frames since the launch as the player sees them, however many steps each took.
+    static std::int64_t FramesShown();
 
 private:
     void StepOnce(float seconds);
