@@ -261,7 +261,7 @@ void GameManager::ReadDeveloperKeys() {
     }
     if (DeveloperKeyPressed(W)) {
         SetIsScrollMulticolor(true);
-        HairManager::Instance->SetHairColor(ConstData::ScrollMulticolorHairId, true);
+        HairManager::Instance->SetHairColorByScorllEnd(ConstData::ScrollMulticolorHairId, true);
     }
     if (DeveloperKeyPressed(S))
         GlobalFunc::OpenWnd<SettlementWnd>();

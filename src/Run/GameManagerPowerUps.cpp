@@ -57,7 +57,7 @@ void GameManager::SetIsScrollMulticolor(bool on) {
     if (on)
         hair.TryScrollHairMatOffset(MaterialManager::Instance->Multicolor());
     else
-        hair.SetHairColor(hair.CurrentHairColorId(), true);
+        hair.SetHairColorByScorllEnd(hair.CurrentHairColorId(), true);
 }
 
 float GameManager::PowerUpDuration(EItemAcitveType kind) {

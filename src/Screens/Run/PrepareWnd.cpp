@@ -6,6 +6,7 @@
 #include "Data/DataManager.h"
 #include "Data/SongData.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Animation/SpringCollider.h"
 #include "Engine/Core/Dispatcher.h"
 #include "Engine/Render/RenderSettings.h"
 #include "Engine/Scene/Scene.h"
@@ -35,6 +36,7 @@
 #include "Services/Analytics/AnalyticDataHelper.h"
 #include "Services/Analytics/AnalyticHelper.h"
 #include "Services/Sdk/TrackingSdk.h"
+#include "Track/Props/DynamincStairCollider.h"
 
 using namespace ScreenActions;
 
@@ -199,6 +201,8 @@ void PrepareWnd::StartGame() {
     GameController::Instance->IsPlay = true;
     PlayerController::Instance->PlayerAnimator->Self().SetRotation({});
     PlayerController::Instance->SetPlayerState(EPlayerState::Run);
+    for (const Ref<Engine::SpringPlane>& plane : DynamincStairCollider::Instance->Planes)
+        PlayerController::Instance->CharacterSc->AddColliderToDynamic(*plane);
     GlobalFunc::OpenWnd<IngameWnd>();
     GameController::Instance->PlayMusicAfterLeadIn();
 }
