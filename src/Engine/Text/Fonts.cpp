@@ -65,6 +65,11 @@ bool IsInvisible(char32_t c) {
            c == 0xFEFF;
 }
 
+/// Ems on each side. The body face sets its punctuation so close that, thickened, it would run into the letters.
+float AirAround(char32_t c) {
+    return c == ':' ? 0.1f : c == '!' || c == '.' ? 0.04f : 0;
+}
+
 uint32_t FaceFor(char32_t character, Font font) {
     for (uint32_t face = font == Font::Title ? kTitleFace : kBodyFace; face < kFaceCount; ++face) {
         if (FT_Get_Char_Index(Face(face), character) != 0)
@@ -106,10 +111,11 @@ std::vector<ShapedGlyph> Shape(std::u32string_view line, Font font, bool rightTo
     std::vector<ShapedGlyph> shaped;
     for (const raqm_glyph_t& glyph : std::span(glyphs, count)) {
         if (line[glyph.cluster] >= ' ') {
+            const float air = faces[glyph.cluster] == kBodyFace ? AirAround(line[glyph.cluster]) : 0;
             shaped.push_back({{faces[glyph.cluster], glyph.index},
                               glyph.cluster,
-                              glyph.x_advance / kUnitsPerEm,
-                              Vec2(glyph.x_offset, glyph.y_offset) / kUnitsPerEm});
+                              glyph.x_advance / kUnitsPerEm + 2 * air,
+                              Vec2(glyph.x_offset, glyph.y_offset) / kUnitsPerEm + Vec2(air, 0)});
         }
     }
     return shaped;

@@ -12,6 +12,7 @@ namespace {
 constexpr float kLineHeight = 1.25f;    // ems
 constexpr float kBaselineDrop = 0.37f;  // ems below a line's middle, which centres capitals and figures
 constexpr float kShrinkStep = 0.96f;
+constexpr float kEveningStep = 0.25f;   // ems
 constexpr float kFitTolerance = 0.01f;  // so that a box made to measure fits its text
 constexpr std::u32string_view kNeverFirst = U" ,.!?:;)%、。，．！？：；）」』】…ー～っゃゅょッャュョ";
 constexpr std::u32string_view kNeverLast = U"(（「『【";
@@ -84,8 +85,11 @@ public:
             lines = Break(box.x / size);
         }
 
-        TextLayout layout{{}, ExtentOf(lines) * size, size, static_cast<int>(lines.size())};
         const Vec2 point = AlignmentPoint(m_style.Align);
+        if (point.x == 0.5f)
+            EvenOut(lines);
+
+        TextLayout layout{{}, ExtentOf(lines) * size, size, static_cast<int>(lines.size())};
         const Vec2 anchor = (point - 0.5f) * box;
         float top = anchor.y + (1 - point.y) * layout.Extent.y;
         for (const Line& line : lines) {
@@ -142,6 +146,18 @@ private:
             } while (rest.Begin < rest.End);
         }
         return lines;
+    }
+
+    /// Narrows wrapped text for as long as that takes no further line, so that no word is left alone on the last.
+    void EvenOut(std::vector<Line>& lines) const {
+        while (lines.size() > m_paragraphs.size()) {
+            const float width = ExtentOf(lines).x;
+            std::vector<Line> narrower = Break(width - kEveningStep);
+            if (narrower.size() != lines.size() || ExtentOf(narrower).x >= width ||
+                std::ranges::any_of(narrower, &Line::SplitsWord))
+                return;
+            lines = std::move(narrower);
+        }
     }
 
     Line FirstLineOf(Line line, float width) const {

@@ -45,11 +45,20 @@ TEST_F(TextLayoutTest, WrapsBetweenWordsAndIdeographsButNeverBeforePunctuation) 
     };
     const Vec2 box(130, 400);
     for (const auto& [text, broken] : cases) {
-        const TextLayout wrapped = TextLayout::Of(text, {.Size = 40, .Wrap = true}, box);
-        const TextLayout expected = TextLayout::Of(broken, {.Size = 40}, box);
+        const TextLayout wrapped = TextLayout::Of(text, {.Size = 40, .Align = Alignment::Left, .Wrap = true}, box);
+        const TextLayout expected = TextLayout::Of(broken, {.Size = 40, .Align = Alignment::Left}, box);
         EXPECT_TRUE(std::ranges::equal(wrapped.Glyphs, expected.Glyphs, {}, &PlacedGlyph::Origin, &PlacedGlyph::Origin))
             << text;
     }
+}
+
+TEST_F(TextLayoutTest, CentredTextLeavesNoWordAloneOnItsLastLine) {
+    const Vec2 box(TextLayout::Of("la la la la la", {}).Extent.x, 400);
+    const auto width = [&](Alignment align) {
+        return TextLayout::Of("la la la la la la", {.Align = align, .Wrap = true}, box).Extent.x;
+    };
+    EXPECT_NEAR(width(Alignment::Center), TextLayout::Of("la la la", {}).Extent.x, 0.1f);
+    EXPECT_NEAR(width(Alignment::Left), box.x, 0.1f) << "text that is typed out must not jump between lines";
 }
 
 TEST_F(TextLayoutTest, ShrinksJustEnoughAndRatherThanSplitAWord) {
