@@ -14,6 +14,7 @@ void TextMesh::Describe(Fields<TextMesh>& fields) {
         .Add("Size", &TextMesh::Size)
         .Add("Align", &TextMesh::Align)
         .Add("MaxWidth", &TextMesh::MaxWidth)
+        .Add("Arithmetic", &TextMesh::Arithmetic)
         .Add("Tint", &TextMesh::Tint)
         .Add("Outline", &TextMesh::Outline)
         .Add("OutlineTint", &TextMesh::OutlineTint);
@@ -40,7 +41,8 @@ Drawable::Geometry TextMesh::GeometryFor(const View&) {
 void TextMesh::Rebuild() {
     GlyphAtlas& atlas = GlyphAtlas::Instance();
     m_atlasGeneration = atlas.Generation();
-    const TextLayout layout = TextLayout::Of(m_text, {.Face = Face, .Size = 1, .Align = Align});
+    const std::string shown = Arithmetic ? ReplaceAll(ReplaceAll(m_text, "*", "×"), "/", "÷") : m_text;
+    const TextLayout layout = TextLayout::Of(shown, {.Face = Face, .Size = 1, .Align = Align});
     m_width = layout.Extent.x;
     m_mesh.Clear();
     for (const PlacedGlyph& glyph : layout.Glyphs) {

@@ -11,7 +11,8 @@ public:
     Font Face = Font::Title;
     float Size = 0.5f;  // the em, in the object's units
     Alignment Align = Alignment::Center;
-    float MaxWidth = 0;  // above 0, a wider text shrinks to it
+    float MaxWidth = 0;       // above 0, a wider text shrinks to it
+    bool Arithmetic = false;  // draws * and / as the signs for times and divide
     Color Tint;
     float Outline = 0;  // ems
     Color OutlineTint = Color::FromRgb(0x3b2460);
