@@ -1,7 +1,9 @@
 #include "Engine/Host/Display.h"
 
+#include "Engine/Core/Package.h"
 #include "Engine/Host/Screen.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Render/Texture.h"
 
 #include <SDL.h>
 
@@ -9,6 +11,7 @@ namespace Engine {
 namespace {
 
 constexpr glm::ivec2 kSmallestWindow{180, 320};
+constexpr std::string_view kIcon = "Pictures/WindowIcon";
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
     static const std::map<SDL_Keycode, Key> kNamedKeys = {
@@ -22,6 +25,16 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
         return static_cast<Key>(static_cast<int>(Key::A) + code - SDLK_a);
     const auto named = kNamedKeys.find(code);
     return named == kNamedKeys.end() ? std::nullopt : std::optional(named->second);
+}
+
+void ShowIcon(SDL_Window& window) {
+    Bitmap icon = Bitmap::Decode(Package::Read(kIcon).value_or(""));
+    if (icon.Empty())
+        return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.Pixels.data(), icon.Width, icon.Height, 32,
+                                                              icon.Width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(&window, surface);
+    SDL_FreeSurface(surface);
 }
 
 }  // namespace
@@ -69,6 +82,7 @@ Display::Display(const std::string& title, bool offScreen)
     if (!offScreen) {
         SDL_SetWindowMinimumSize(m_window.get(), kSmallestWindow.x, kSmallestWindow.y);
         SDL_GL_SetSwapInterval(1);
+        ShowIcon(*m_window);
         ReadSize();
     }
 }
