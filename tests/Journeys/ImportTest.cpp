@@ -51,9 +51,8 @@ TEST(Import, AudioThatMakesNoSongEndsWithAToastAndStoresNothing) {
         SCOPED_TRACE(file);
         Import(game, file);
         EXPECT_THAT(game.Do("tree HintBoxWnd").Dump(), testing::HasSubstr(toast));
-        std::vector<std::string> left = game.Wait(2).Windows();
-        std::erase(left, "HintBoxWnd");
-        EXPECT_EQ(left, windows);
+        EXPECT_EQ(game.Windows().back(), "HintBoxWnd");
+        EXPECT_EQ(game.Wait(3).Windows(), windows);
     }
     EXPECT_EQ(game.State()["song"].AsInt(), song);
     EXPECT_FALSE(exists(game.DataFolder() / "DIYNotes"));

@@ -4,16 +4,22 @@
 
 #include "Engine/Scene/Scene.h"
 #include "Framework/App/GlobalFunc.h"
+#include "Framework/Windows/HintBoxWnd.h"
 #include "Framework/Windows/WindowClasses.h"
 #include "Framework/Windows/WindowManager.h"
 
 namespace Playtest {
 namespace {
 
+bool ShowsSomething(const IWindow& window) {
+    const auto* toasts = dynamic_cast<const HintBoxWnd*>(&window);
+    return window.Visible() && (!toasts || toasts->HasMessage());
+}
+
 Json::Object Windows(Session&, Arguments&) {
     Json::Array names;
     for (const Ref<IWindow>& window : WindowManager::AllWindows()) {
-        if (window->Visible())
+        if (ShowsSomething(*window))
             names.emplace_back(window->ClassName());
     }
     if (Engine::Scene::Find("HouseAd"))

@@ -16,6 +16,9 @@ public:
     /// The text is localised already. It is dropped when three are waiting.
     static void Show(std::string message);
 
+    /// The window stays open between messages, with nothing to see.
+    bool HasMessage() const { return !m_lines.empty() || !m_waiting.empty(); }
+
     ECanvasLayer CanvasLayer() const override { return ECanvasLayer::Guide; }
     bool CanBeActiveWindow() const override { return false; }
 
