@@ -11,6 +11,8 @@ constexpr Drum kCymbal{49, 84};
 constexpr int kFullVelocity = 100;
 constexpr double kBreath = 0.012;  // seconds between a note's end and the next
 constexpr int kMinorThird = 3;
+constexpr double kHarmonyForce = 0.8;  // some 4 dB below the tune
+constexpr double kSwell = 0.5;         // velocity for each semitone: a tune grows as it climbs
 
 /// The chord's notes, each once, in the octave from `floor` up: neighbouring chords then lie close together.
 std::vector<int> Voicing(const Chord& chord, int floor) {
@@ -19,6 +21,13 @@ std::vector<int> Voicing(const Chord& chord, int floor) {
         pitches.push_back(FoldAbove(chord.Root + interval, floor));
     std::ranges::sort(pitches);
     return pitches;
+}
+
+/// A chord of four leaves its root to the bass, or it would be a cluster in so close a voicing.
+std::vector<int> StruckVoicing(Chord chord, int floor) {
+    if (chord.Intervals.size() > 3)
+        chord.Intervals.erase(chord.Intervals.begin());
+    return Voicing(chord, floor);
 }
 
 class Arranger {
@@ -67,10 +76,12 @@ private:
         if (step.Symbol == GridStep::kTie)
             return Hold(step);
         const Key& key = ThisBar().Scale;
-        const int pitch = FoldAbove(key.Tonic, m_voice.Register) + key.Interval(step.Symbol - '0') + step.Shift;
+        const int aboveTonic = key.Interval(step.Symbol - '0') + step.Shift;
+        const int pitch = FoldAbove(key.Tonic, m_voice.Register) + aboveTonic;
+        const double velocity = m_velocity + kSwell * (aboveTonic - kOctave / 2);
         const int highestHarmony = pitch - kMinorThird;
         const int harmony = Voicing(ThisBar().ChordAt(step.Start), highestHarmony - kOctave + 1).back();
-        Add(step, {inHarmony ? harmony : pitch}, m_velocity);
+        Add(step, {inHarmony ? harmony : pitch}, inHarmony ? kHarmonyForce * velocity : velocity);
     }
 
     /// A step that lasts into the bar's next chord is struck again there.
@@ -93,8 +104,12 @@ private:
         const int bass = FoldAbove(chord.Bass, m_voice.Register);
         const int fifth = FoldAbove(chord.Root + chord.Intervals[2], bass);
         const std::vector<int> voicing = Voicing(chord, m_voice.Register);
+        // A chord that comes in mid-bar is announced by its bass note, wherever the line was going.
+        const bool isNewChord = step.Start > 0 && &chord != &ThisBar().ChordAt(step.Start - 1e-3);
+        if (isNewChord && (step.Symbol == 't' || step.Symbol == 'f' || step.Symbol == 'l'))
+            return {bass};
         switch (step.Symbol) {
-        case 'x': return voicing;
+        case 'x': return StruckVoicing(chord, m_voice.Register);
         case 'p': return {bass, fifth, bass + kOctave};
         case 'r': return {bass};
         case 't': return {FoldAbove(chord.Root + chord.Intervals[1], bass)};

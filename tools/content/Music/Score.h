@@ -44,6 +44,7 @@ struct Voice {
     double Echo = 0;   // per cent repeated a dotted quaver later
     double Pump = 0;   // per cent ducked on every beat
     double Strum = 0;  // milliseconds between the notes of a chord
+    double Tone = 0;   // hertz above which it is softened, if at all
 };
 
 struct Section {

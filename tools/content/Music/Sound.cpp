@@ -90,6 +90,12 @@ void HighPass(Sound& sound, double hertz) {
         sample = filter.High(sample);
 }
 
+void LowPass(Sound& sound, double hertz) {
+    OnePole filter(hertz);
+    for (glm::vec2& sample : sound)
+        sample = filter.Low(sample);
+}
+
 void AddEcho(Sound& sound, double seconds, float amount) {
     OnePole dull(2500);
     const size_t delay = SamplesIn(seconds);
@@ -141,17 +147,21 @@ Sound Reverberate(const Sound& dry) {
     return wet;
 }
 
+void FollowGains(Sound& sound, std::vector<float> gains, double fallSeconds, double riseSeconds) {
+    const auto atMostSteeper = [](double seconds) {
+        return [step = 1.0f / SamplesIn(seconds)](float last, float wanted) { return std::min(last + step, wanted); };
+    };
+    std::partial_sum(gains.rbegin(), gains.rend(), gains.rbegin(), atMostSteeper(fallSeconds));
+    std::partial_sum(gains.begin(), gains.end(), gains.begin(), atMostSteeper(riseSeconds));
+    for (size_t index = 0; index < sound.size(); ++index)
+        sound[index] *= gains[index];
+}
+
 void Limit(Sound& sound, float ceiling) {
-    constexpr float kAttack = 1.0f / (0.008f * kSampleRate);  // gain per sample
-    constexpr float kRelease = 1.0f / (0.25f * kSampleRate);
     std::vector<float> gains(sound.size());
-    float gain = 1;
-    for (size_t index = sound.size(); index-- > 0;)
-        gains[index] = gain = std::min(gain + kAttack, ceiling / std::max(ceiling, Peak(sound[index])));
-    for (size_t index = 0; index < sound.size(); ++index) {
-        gain = std::min(gain + kRelease, gains[index]);
-        sound[index] *= gain;
-    }
+    std::ranges::transform(sound, gains.begin(),
+                           [ceiling](glm::vec2 sample) { return ceiling / std::max(ceiling, Peak(sample)); });
+    FollowGains(sound, std::move(gains), 0.008, 0.25);
 }
 
 void TrimSilentEnd(Sound& sound) {
@@ -163,7 +173,7 @@ void TrimSilentEnd(Sound& sound) {
 void FadeOut(Sound& sound, double seconds) {
     const size_t length = std::min(SamplesIn(seconds), sound.size());
     for (size_t index = 0; index < length; ++index)
-        sound[sound.size() - 1 - index] *= static_cast<float>(index) / length;
+        sound[sound.size() - 1 - index] *= glm::smoothstep(0.0f, 1.0f, static_cast<float>(index) / length);
 }
 
 void WriteSound(const Sound& sound, const std::filesystem::path& file) {

@@ -21,12 +21,15 @@ double MeasureLoudness(const Sound& sound);
 void Amplify(Sound& sound, glm::vec2 gain);
 void AddTo(Sound& mix, const Sound& sound, float gain = 1);
 void HighPass(Sound& sound, double hertz);
+void LowPass(Sound& sound, double hertz);
 /// Repeats the sound, ever softer and duller, from alternate sides.
 void AddEcho(Sound& sound, double seconds, float amount);
 /// Ducks the sound at the start of every period and lets it swell back.
 void Pump(Sound& sound, double period, float depth);
 /// A hall's answer to the sound, with as much energy as the sound itself.
 Sound Reverberate(const Sound& dry);
+/// Gives each sample its gain or less: the gain falls ahead of time, and rises late, by 1 in so many seconds.
+void FollowGains(Sound& sound, std::vector<float> gains, double fallSeconds, double riseSeconds);
 /// Turns the sound down smoothly around every peak above `ceiling`.
 void Limit(Sound& sound, float ceiling);
 void TrimSilentEnd(Sound& sound);

@@ -37,7 +37,7 @@ constexpr int kMostOpeningPickups = 28;
 constexpr int kFewestPickups = 30;
 constexpr int kMostFans = 10;
 constexpr int kPickupGap = 170;   // faster notes go without a pickup
-constexpr int kLaneChange = 150;  // what a player needs for each lane
+constexpr int kLaneChange = 220;  // what a player needs for each lane
 constexpr int kHazardReach = 250;
 constexpr int kSurfRide = 6000;  // the surf road's length; items placed in as long again would land on it
 constexpr int kPlatformRowGap = 200;
@@ -314,7 +314,7 @@ private:
     }
 
     void PlacePickup(int time, int lane) {
-        if (std::abs(lane - m_lastPickupLane) > std::max(1, (time - m_lastPickupTime) / kLaneChange))
+        if (std::abs(lane - m_lastPickupLane) * kLaneChange > time - m_lastPickupTime)
             Fail("the path changes lanes faster than a player can");
         for (const Hazard& hazard : m_hazards) {
             if (hazard.Lanes[lane] && std::abs(hazard.Time - time) <= kHazardReach)
