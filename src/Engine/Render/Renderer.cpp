@@ -146,6 +146,7 @@ void DrawFrame() {
         Frame().Resolve();
     Ui::Draw();
     Frame().Resolve();
+    Texture::ReleaseIdle();
 }
 
 void Present() {

@@ -8,28 +8,56 @@
 #include <GLES3/gl3.h>
 #include <SDL2/SDL_image.h>
 
+#include <cstring>
 #include <map>
 
 namespace Engine {
 namespace {
 
 constexpr int kGradientTexels = 128;
+constexpr int kBackdropPixels = 500'000;
+constexpr std::string_view kPngMark = "\x89PNG";
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 
+std::map<std::string, TexturePtr>& Loaded() {
+    static std::map<std::string, TexturePtr> loaded;
+    return loaded;
+}
+
+/// A picture this large fills the screen: it needs no mipmaps, and is too dear to keep once it is out of sight.
+bool IsBackdrop(const Bitmap& bitmap) {
+    return bitmap.Width * bitmap.Height >= kBackdropPixels;
+}
+
+/// The size in a PNG file's header, with no pixels. Any other file is decoded.
+Bitmap Measure(std::string_view bytes) {
+    constexpr size_t kWidthAt = 16, kHeightAt = 20;
+    if (!bytes.starts_with(kPngMark) || bytes.size() < kHeightAt + sizeof(uint32_t))
+        return Bitmap::Decode(bytes);
+    const auto number = [&](size_t at) {
+        uint32_t bigEndian = 0;
+        std::memcpy(&bigEndian, &bytes[at], sizeof bigEndian);
+        return static_cast<int>(SDL_SwapBE32(bigEndian));
+    };
+    return {number(kWidthAt), number(kHeightAt), {}};
+}
+
 /// As GL wants them: the bottom row first, and multiplied by alpha so that filtering leaves no dark fringes.
-std::vector<uint8_t> Texels(const Bitmap& bitmap) {
-    std::vector<uint8_t> texels(bitmap.Pixels.size());
-    uint8_t* texel = texels.data();
-    for (int y = bitmap.Height - 1; y >= 0 && !bitmap.Empty(); --y) {
-        for (int x = 0; x < bitmap.Width; ++x) {
-            const uint8_t* pixel = bitmap.At(x, y);
-            for (int channel = 0; channel < 3; ++channel)
-                *texel++ = (pixel[channel] * pixel[3] + 127) / 255;
-            *texel++ = pixel[3];
-        }
-    }
-    return texels;
+std::vector<uint8_t> Texels(Bitmap bitmap) {
+    std::vector<uint8_t>& texels = bitmap.Pixels;
+    const ptrdiff_t row = bitmap.Width * 4;
+    for (auto top = texels.begin(), end = texels.end(); end - top > row; top += row, end -= row)
+        std::swap_ranges(top, top + row, end - row);
+    for (auto texel = texels.begin(); texel != texels.end(); texel += 4)
+        for (int channel = 0; channel < 3 && texel[3] < 255; ++channel)
+            texel[channel] = (texel[channel] * texel[3] + 127) / 255;
+    return std::move(texels);
+}
+
+SurfacePtr SurfaceOver(const Bitmap& bitmap) {
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bitmap.Pixels.data()), bitmap.Width,
+                                                         bitmap.Height, 32, bitmap.Width * 4, SDL_PIXELFORMAT_RGBA32));
 }
 
 void SetWrap(GLint wrap) {
@@ -40,21 +68,22 @@ void SetWrap(GLint wrap) {
 }  // namespace
 
 Bitmap Bitmap::Decode(std::string_view bytes) {
-    if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xff\xd8"))
+    if (!bytes.starts_with(kPngMark) && !bytes.starts_with("\xff\xd8"))
         return {};
     const SurfacePtr decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
-    const SurfacePtr rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-    if (!rgba)
+    if (!decoded)
         return {};
-    const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);  // rows of four-byte pixels need no padding
-    return {rgba->w, rgba->h, {pixels, pixels + static_cast<size_t>(rgba->pitch) * rgba->h}};
+    Bitmap bitmap{decoded->w, decoded->h, std::vector<uint8_t>(static_cast<size_t>(decoded->w) * decoded->h * 4)};
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(decoded.get(), nullptr, SurfaceOver(bitmap).get(), nullptr) != 0)
+        return {};
+    return bitmap;
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
-    const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(Pixels.data()), Width, Height, 32,
-                                                                Width * 4, SDL_PIXELFORMAT_RGBA32));
+    const SurfacePtr surface = SurfaceOver(*this);
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
         throw Failure("Cannot write {}: {}", file.string(), SDL_GetError());
 }
@@ -62,19 +91,27 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
 Texture::Texture(Bitmap bitmap, bool mipmaps) : m_bitmap(std::move(bitmap)), m_mipmaps(mipmaps) {}
 
 Texture::~Texture() {
-    if (m_id != 0)
-        glDeleteTextures(1, &m_id);
+    Release();
 }
 
 TexturePtr Texture::Load(std::string_view path) {
-    static std::map<std::string, TexturePtr> loaded;
-    TexturePtr& texture = loaded[ToLower(path)];
-    if (texture)
-        return texture;
+    if (const auto known = Loaded().find(ToLower(path)); known != Loaded().end())
+        return known->second;
     const std::optional<std::string> bytes = Package::Read(path);
-    if (bytes && !(texture = FromBytes(*bytes)))
-        throw Failure("'{}' is not a readable PNG or JPEG picture", path);
-    return texture;
+    if (!bytes)
+        return nullptr;
+    const Bitmap size = Measure(*bytes);
+    if (size.Width <= 0)
+        throw Failure("'{}' is not a PNG or JPEG picture", path);
+    const auto texture = std::make_shared<Texture>(size, !IsBackdrop(size));
+    texture->m_path = path;
+    return Loaded()[ToLower(path)] = texture;
+}
+
+void Texture::ReleaseIdle() {
+    for (const auto& [path, texture] : Loaded())
+        if (std::exchange(texture->m_idle, true) && IsBackdrop(texture->m_bitmap))
+            texture->Release();
 }
 
 TexturePtr Texture::FromBytes(std::string_view bytes) {
@@ -97,11 +134,6 @@ TexturePtr Texture::FromGradient(const Gradient& gradient) {
     return std::make_shared<Texture>(std::move(bitmap), false);
 }
 
-void Texture::Assign(Bitmap bitmap) {
-    m_bitmap = std::move(bitmap);
-    m_uploaded = false;
-}
-
 void Texture::Bind(int unit, bool repeat) {
     glActiveTexture(GL_TEXTURE0 + unit);
     Realise();
@@ -112,23 +144,38 @@ void Texture::Bind(int unit, bool repeat) {
 }
 
 unsigned Texture::Realise() {
-    if (m_id == 0) {
-        glGenTextures(1, &m_id);
-        glBindTexture(GL_TEXTURE_2D, m_id);
-        // Blending two mipmap levels would double the cost of every textured pixel.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-        SetWrap(GL_CLAMP_TO_EDGE);
-    }
+    m_idle = false;
+    if (m_id == 0)
+        Upload();
     glBindTexture(GL_TEXTURE_2D, m_id);
-    if (!m_uploaded) {
-        const std::vector<uint8_t> texels = Texels(m_bitmap);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texels.empty() ? nullptr : texels.data());
-        if (m_mipmaps)
-            glGenerateMipmap(GL_TEXTURE_2D);
-        m_uploaded = true;
-    }
     return m_id;
+}
+
+void Texture::Upload() {
+    glGenTextures(1, &m_id);
+    glBindTexture(GL_TEXTURE_2D, m_id);
+    // Blending two mipmap levels would double the cost of every textured pixel.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    SetWrap(GL_CLAMP_TO_EDGE);
+    m_repeats = false;
+
+    if (!m_path.empty() && m_bitmap.Empty()) {
+        Bitmap read = Bitmap::Decode(Package::Read(m_path).value_or(""));
+        if (read.Empty())
+            throw Failure("The picture '{}' is broken", m_path);
+        m_bitmap = std::move(read);
+    }
+    const std::vector<uint8_t> texels = Texels({Width(), Height(), std::exchange(m_bitmap.Pixels, {})});
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texels.empty() ? nullptr : texels.data());
+    if (m_mipmaps)
+        glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::Release() {
+    if (m_id != 0)
+        glDeleteTextures(1, &m_id);
+    m_id = 0;
 }
 
 }  // namespace Engine

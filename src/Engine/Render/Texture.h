@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,8 +38,11 @@ public:
     Texture& operator=(const Texture&) = delete;
     virtual ~Texture();
 
-    /// The shared texture of a package picture ("Pictures/Star"). Null when there is none; a broken one throws.
+    /// The shared texture of a package picture ("Pictures/Star"). Null when there is none. Its pixels are read only
+    /// when it is drawn, and a broken one throws.
     static std::shared_ptr<Texture> Load(std::string_view path);
+    /// Frees the pixels of the large package pictures that were not bound since the last call.
+    static void ReleaseIdle();
     /// Null if the bytes are not a PNG or JPEG file.
     static std::shared_ptr<Texture> FromBytes(std::string_view bytes);
     static const std::shared_ptr<Texture>& White();
@@ -49,9 +53,6 @@ public:
     int Height() const { return m_bitmap.Height; }
     Vec2 Size() const { return {Width(), Height()}; }
 
-    /// Replaces the pixels.
-    void Assign(Bitmap bitmap);
-
     /// Binds to a texture unit, repeating or clamped at the edges. Needs a GL context.
     void Bind(int unit = 0, bool repeat = false);
 
@@ -60,11 +61,15 @@ protected:
     unsigned Realise();
 
 private:
-    Bitmap m_bitmap;
+    void Upload();
+    void Release();
+
+    Bitmap m_bitmap;     // its pixels last only until they are uploaded
+    std::string m_path;  // of a package picture, which can be read again
     bool m_mipmaps;
     unsigned m_id = 0;
-    bool m_uploaded = false;
     bool m_repeats = false;
+    bool m_idle = true;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

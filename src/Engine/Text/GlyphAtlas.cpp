@@ -26,18 +26,16 @@ uint8_t SampleAt(const DistanceField& field, int x, int y) {
 /// A one-channel texture that is filled cell by cell.
 class GlyphAtlas::Sheet : public Texture {
 public:
-    Sheet() : Texture(Bitmap{1, 1, {0, 0, 0, 0}}) {
+    Sheet() : Texture(Bitmap{1, 1, {0, 0, 0, 0}}, false) {
         Realise();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSide, kSide, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     }
 
     void Send(const Cell& cell, const std::vector<uint8_t>& texels) {
         Realise();
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, kSide);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexSubImage2D(GL_TEXTURE_2D, 0, cell.At.x, cell.At.y, cell.Size.x, cell.Size.y, GL_RED, GL_UNSIGNED_BYTE,
-                        &texels[cell.At.y * kSide + cell.At.x]);
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+                        texels.data());
     }
 };
 
@@ -67,8 +65,8 @@ GlyphQuad GlyphAtlas::QuadOf(const PlacedGlyph& glyph, float outline) {
 std::shared_ptr<Texture> GlyphAtlas::GetTexture() {
     if (!m_texture)
         m_texture = std::make_shared<Sheet>();
-    for (const Cell& cell : std::exchange(m_unsent, {}))
-        m_texture->Send(cell, m_texels);
+    for (const auto& [cell, texels] : std::exchange(m_unsent, {}))
+        m_texture->Send(cell, texels);
     return m_texture;
 }
 
@@ -82,12 +80,12 @@ const GlyphAtlas::Cell& GlyphAtlas::CellOf(GlyphId glyph) {
     const glm::ivec2 size = (glm::ivec2(raster.Width, raster.Height) + 1) / 2 + kMargin;
     const Cell cell{Allocate(size), size, Vec2(raster.Left - kMargin, raster.Top + kMargin) / Vec2(Fonts::kRasterEm)};
     const DistanceField field(raster, kMargin, 2 * size);
-    m_texels.resize(kSide * kSide);
+    std::vector<uint8_t> texels;
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x)
-            m_texels[(cell.At.y + y) * kSide + cell.At.x + x] = SampleAt(field, 2 * x, 2 * y);
+            texels.push_back(SampleAt(field, 2 * x, 2 * y));
     }
-    m_unsent.push_back(cell);
+    m_unsent.emplace_back(cell, std::move(texels));
     return m_cells[glyph] = cell;
 }
 

@@ -53,10 +53,9 @@ private:
     glm::ivec2 Allocate(glm::ivec2 size);
 
     std::map<GlyphId, Cell> m_cells;
-    std::vector<uint8_t> m_texels;
     glm::ivec2 m_cursor{0};
     int m_shelfHeight = 0;
-    std::vector<Cell> m_unsent;  // not in the texture yet
+    std::vector<std::pair<Cell, std::vector<uint8_t>>> m_unsent;  // texels that are not in the texture yet
     int m_generation = 0;
     std::shared_ptr<Sheet> m_texture;
 };
