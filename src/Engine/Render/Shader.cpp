@@ -29,6 +29,14 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
         throw std::runtime_error(fmt::format("A shader does not compile: {}", log.data()));
 }
 
+/// A linked program no longer needs its stages, which are large.
+void DetachAll(GLuint program) {
+    std::array<GLuint, 2> stages{};
+    glGetAttachedShaders(program, stages.size(), nullptr, stages.data());
+    for (const GLuint stage : stages)
+        glDetachShader(program, stage);
+}
+
 }  // namespace
 
 Shader::Shader(std::string_view vertex, std::string_view fragment, std::string_view prelude)
@@ -51,6 +59,7 @@ void Shader::Link() {
     Attach(m_program, GL_VERTEX_SHADER, m_vertexSource);
     Attach(m_program, GL_FRAGMENT_SHADER, m_fragmentSource);
     glLinkProgram(m_program);
+    DetachAll(m_program);
     GLint linked = GL_FALSE;
     glGetProgramiv(m_program, GL_LINK_STATUS, &linked);
     Message text{};

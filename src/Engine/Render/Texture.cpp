@@ -44,7 +44,7 @@ Bitmap Measure(std::string_view bytes) {
 }
 
 /// As GL wants them: the bottom row first, and multiplied by alpha so that filtering leaves no dark fringes.
-std::vector<uint8_t> Texels(Bitmap bitmap) {
+Bitmap Texels(Bitmap bitmap) {
     std::vector<uint8_t>& texels = bitmap.Pixels;
     const ptrdiff_t row = bitmap.Width * 4;
     for (auto top = texels.begin(), end = texels.end(); end - top > row; top += row, end -= row)
@@ -52,7 +52,24 @@ std::vector<uint8_t> Texels(Bitmap bitmap) {
     for (auto texel = texels.begin(); texel != texels.end(); texel += 4)
         for (int channel = 0; channel < 3 && texel[3] < 255; ++channel)
             texel[channel] = (texel[channel] * texel[3] + 127) / 255;
-    return std::move(texels);
+    return bitmap;
+}
+
+/// The next mipmap. Left to a software renderer, this would first compile shaders for a tenth of a second.
+Bitmap Halved(const Bitmap& large) {
+    Bitmap half{std::max(large.Width / 2, 1), std::max(large.Height / 2, 1), {}};
+    half.Pixels.reserve(static_cast<size_t>(half.Width) * half.Height * 4);
+    for (int y = 0; y < half.Height; ++y) {
+        const int low = 2 * y, high = std::min(low + 1, large.Height - 1);
+        for (int x = 0; x < half.Width; ++x) {
+            const int left = 2 * x, right = std::min(left + 1, large.Width - 1);
+            for (int channel = 0; channel < 4; ++channel)
+                half.Pixels.push_back((large.At(left, low)[channel] + large.At(right, low)[channel] +
+                                       large.At(left, high)[channel] + large.At(right, high)[channel] + 2) /
+                                      4);
+        }
+    }
+    return half;
 }
 
 SurfacePtr SurfaceOver(const Bitmap& bitmap) {
@@ -165,11 +182,13 @@ void Texture::Upload() {
             throw Failure("The picture '{}' is broken", m_path);
         m_bitmap = std::move(read);
     }
-    const std::vector<uint8_t> texels = Texels({Width(), Height(), std::exchange(m_bitmap.Pixels, {})});
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texels.empty() ? nullptr : texels.data());
-    if (m_mipmaps)
-        glGenerateMipmap(GL_TEXTURE_2D);
+    Bitmap texels = Texels({Width(), Height(), std::exchange(m_bitmap.Pixels, {})});
+    for (int level = 0;; ++level, texels = Halved(texels)) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, texels.Width, texels.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texels.Empty() ? nullptr : texels.Pixels.data());
+        if (!m_mipmaps || texels.Width * texels.Height == 1)
+            break;
+    }
 }
 
 void Texture::Release() {

@@ -21,7 +21,7 @@ struct GlyphQuad {
 class GlyphAtlas {
 public:
     static constexpr float kReach = 0.25f;  // ems
-    static constexpr int kSide = 2048;      // texels
+    static constexpr int kSide = 1536;      // texels
     static constexpr int kEm = 48;
     /// How much a sample changes over a step of 1 in texture coordinates, straight across an edge.
     static constexpr float kSamplesPerUv = 0.5f * kSide / (kReach * kEm);

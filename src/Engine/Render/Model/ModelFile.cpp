@@ -99,18 +99,25 @@ Mesh Build(const Data& node, Scope scope) {
     return mesh;
 }
 
+MeshPtr Kept(Mesh mesh) {
+    mesh.Vertices.shrink_to_fit();
+    for (std::vector<uint32_t>& indices : mesh.Submeshes)
+        indices.shrink_to_fit();
+    return std::make_shared<Mesh>(std::move(mesh));
+}
+
 }  // namespace
 
 MeshPtr Mesh::Load(std::string_view path) {
     static std::map<std::string, MeshPtr> loaded;
     MeshPtr& mesh = loaded[ToLower(path)];
     if (!mesh && FindAssetData(path))
-        mesh = std::make_shared<Mesh>(Build(FindAssetData(path), {{}, std::string(ParentPath(path))}));
+        mesh = Kept(Build(FindAssetData(path), {{}, std::string(ParentPath(path))}));
     return mesh;
 }
 
 MeshPtr Mesh::FromData(const Data& node) {
-    return std::make_shared<Mesh>(Build(node, {{}, "Models"}));
+    return Kept(Build(node, {{}, "Models"}));
 }
 
 }  // namespace Engine
