@@ -22,7 +22,7 @@ void BlobShadow::Describe(Fields<BlobShadow>& fields) {
 }
 
 Drawable::Geometry BlobShadow::GeometryFor(const View&) {
-    static const Mesh kBlob = Shapes::SoftDisc(18, {{0, 1}, {0.65f, 0.8f}, {1.1f, 0}});
+    static const Mesh kBlob = Shapes::SoftDisc(14, {{0, 1}, {0.65f, 0.8f}, {1.1f, 0}});
     Vec3 place = Self().Position();
     float strength = 1;
     if (Reach > 0) {

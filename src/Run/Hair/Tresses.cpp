@@ -14,6 +14,8 @@ constexpr int kSides = 6;
 constexpr int kFewestRings = 16;
 constexpr float kRingsPerUnit = 7;
 constexpr float kRingsPerWinding = 6;
+constexpr float kFullDetailDistance = 5;  // from farther away it has fewer rings
+constexpr float kLeastDetail = 0.55f;
 constexpr float kRootLength = 0.4f;  // over which a lock leaves its root and joins the bundle
 constexpr float kRootTaper = 0.12f;
 constexpr float kFlareLength = 0.85f;
@@ -120,7 +122,7 @@ void Tresses::Grow(float seconds) {
         m_swellAt = 0;
 }
 
-Engine::Drawable::Geometry Tresses::GeometryFor(const Engine::View&) {
+Engine::Drawable::Geometry Tresses::GeometryFor(const Engine::View& view) {
     if (m_length == 0) {  // drawn before its first frame, as for an icon
         Chain->Step(0);
         m_length = Chain->Length();
@@ -128,8 +130,10 @@ Engine::Drawable::Geometry Tresses::GeometryFor(const Engine::View&) {
     m_mesh.Clear();
     if (Chain->Length() > 0) {
         LayFrames();
+        const float distance = glm::distance(view.Eye(), Self().Position()) / Scale();
+        const float detail = view.IsOrthographic() ? 1 : std::clamp(kFullDetailDistance / distance, kLeastDetail, 1.0f);
         for (const Lock& lock : Locks)
-            AddLock(lock);
+            AddLock(lock, detail);
     }
     m_mesh.MarkChanged();
     return {&m_mesh};
@@ -190,9 +194,11 @@ Tresses::Ring Tresses::RingAt(const Lock& lock, float distance, float length) co
     return {center, frame.Side, size * Vec2(1, lock.Flatness) * (lock.Radius * taper * Scale()), distance};
 }
 
-void Tresses::AddLock(const Lock& lock) {
+void Tresses::AddLock(const Lock& lock, float detail) {
     const float length = std::max(m_length - lock.Shorter, kTipLength);
-    const int spans = kFewestRings + static_cast<int>(length * std::max(kRingsPerUnit, kRingsPerWinding / WeaveLength));
+    const float ringsPerUnit =
+        std::max(kRingsPerUnit * detail, lock.Weave == Vec2(0) ? 0 : kRingsPerWinding / WeaveLength);
+    const int spans = static_cast<int>(kFewestRings * detail + length * ringsPerUnit);
     m_rings.clear();
     for (int i = 0; i <= spans; ++i) {
         // Closest at the root and the tip, where the outline changes fastest.

@@ -70,7 +70,7 @@ private:
     float FullnessAt(float distance) const;
     float BlownAsideAt(float distance) const;
     Ring RingAt(const Lock& lock, float distance, float length) const;
-    void AddLock(const Lock& lock);
+    void AddLock(const Lock& lock, float detail);
 
     float m_length = 0;  // as shown, in this object's units
     float m_swellAt = 0;
