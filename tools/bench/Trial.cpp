@@ -12,6 +12,7 @@
 #include <GLES3/gl3.h>
 #include <sys/resource.h>
 
+#include <iostream>
 #include <thread>
 
 using Engine::Json;
@@ -46,8 +47,7 @@ void Do(Session& session, std::string_view command) {
 }
 
 void DrawToTheEnd(Session& session) {
-    session.App().Draw();
-    session.App().Present();
+    session.App().Show();
     glFinish();
 }
 
@@ -65,16 +65,18 @@ void PlayInRealTime(Session& session, std::string_view path) {
     }
 }
 
-void ReachPrepareScreen(Session& session) {
-    for (const char* command : {"until StoryWnd", "wait 1", "tap StoryWnd/SkipBtn", "wait 1"})
+/// What is drawn on the way counts towards the memory.
+void ReachPrepareScreen(Session& session, bool drawn) {
+    for (const char* command : {"wait 0", "until StoryWnd", "wait 1", "tap StoryWnd/SkipBtn", "wait 1"}) {
         Do(session, command);
+        if (drawn)
+            DrawToTheEnd(session);
+    }
 }
 
 /// The bot's own thinking is left out of the times.
 Samples PlayToTheFinish(Session& session, bool drawn) {
-    ReachPrepareScreen(session);
-    if (drawn)
-        DrawToTheEnd(session);
+    ReachPrepareScreen(session, drawn);
     for (const char* command : {"tap PrepareWnd/StartBtn", "until IngameWnd", "steer on"})
         Do(session, command);
 
@@ -115,6 +117,7 @@ Json Frames(Playtest::Options options) {
     const Samples samples = PlayToTheFinish(session, true);
     return Json::Object{{"median", Percentile(samples.Whole, 0.5)},
                         {"p99", Percentile(samples.Whole, 0.99)},
+                        {"worst", Percentile(samples.Whole, 1)},
                         {"logic", Percentile(samples.Logic, 0.5)},
                         {"triangles", Percentile(samples.Triangles, 0.99)},
                         {"memory", PeakMegabytes()}};
@@ -129,13 +132,32 @@ Json Launch(const Playtest::Options& options) {
 
 Json SongLoad(const Playtest::Options& options) {
     Session session(options);
-    ReachPrepareScreen(session);
-    DrawToTheEnd(session);
+    ReachPrepareScreen(session, true);
     const double begun = SystemSeconds();
     Playtest::FindVisible("PrepareWnd")->Destroy();
     GameManager::Instance().InitCurrentSongData(SongDataManager::Instance().GetItem(kBusiestSong));
     PlayInRealTime(session, "PrepareWnd");
     return Json::Object{{"seconds", SystemSeconds() - begun}};
+}
+
+/// Times the screen that the driver's commands on standard input lead to.
+Json AnyScreen(const Playtest::Options& options) {
+    constexpr int kFrames = 180;
+    Session session(options);
+    ReachPrepareScreen(session, true);
+    for (std::string command; std::getline(std::cin, command);)
+        Do(session, command);
+    std::vector<double> frames;
+    while (frames.size() < kFrames) {
+        const double begun = SystemSeconds();
+        session.Step();
+        DrawToTheEnd(session);
+        frames.push_back((SystemSeconds() - begun) * 1000);
+    }
+    return Json::Object{{"median", Percentile(frames, 0.5)},
+                        {"p90", Percentile(frames, 0.9)},
+                        {"triangles", Engine::Renderer::TrianglesDrawn()},
+                        {"memory", PeakMegabytes()}};
 }
 
 Json Track(Playtest::Options options, int seconds) {
@@ -163,6 +185,8 @@ Json RunTrial(std::string_view name, const std::filesystem::path& folder) {
         return Launch(options);
     if (name == "song-load")
         return SongLoad(options);
+    if (name == "screen")
+        return AnyScreen(options);
     if (name == "short-track" || name == "long-track")
         return Track(options, name == "short-track" ? 60 : 600);
     throw Engine::Failure("there is no trial '{}'", name);

@@ -112,8 +112,7 @@ void App::Run() {
             continue;
 
         Step(clock.Tick(SystemSeconds(), Audio::DeviceSeconds()));
-        Draw();
-        Present();
+        Show();
 
         const auto period = std::chrono::duration_cast<Clock::duration>(Duration(1.0 / Time::TargetFrameRate()));
         nextFrame = std::max(nextFrame + period, Clock::now());
@@ -184,8 +183,9 @@ void App::Draw() {
     Guard(Renderer::DrawFrame);
 }
 
-void App::Present() {
-    Renderer::Present();
+void App::Show() {
+    RequireGraphics();
+    Renderer::ShowFrame();
     if (m_display)
         m_display->Swap();
 }

@@ -42,8 +42,8 @@ public:
     /// Draws the frame. A headless app gets its off-screen GL context here, or from `RequireGraphics`.
     void Draw();
     void RequireGraphics();
-    /// Puts the drawn frame in the window.
-    void Present();
+    /// Draws a frame into the window, where no screenshot can be taken of it.
+    void Show();
 
     /// Minimises or restores.
     void SetInBackground(bool inBackground);

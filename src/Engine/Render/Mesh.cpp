@@ -112,7 +112,7 @@ const Bounds& Mesh::LocalBounds() const {
     return m_bounds;
 }
 
-const GpuMesh& Mesh::Uploaded() const {
+GpuMesh& Mesh::Uploaded() const {
     if (!m_gpu)
         m_gpu = std::make_unique<GpuMesh>();
     if (!m_uploaded) {

@@ -72,7 +72,7 @@ public:
     const Bounds& LocalBounds() const;
 
     /// The copy on the GPU, brought up to date. Needs a GL context.
-    const GpuMesh& Uploaded() const;
+    GpuMesh& Uploaded() const;
 
 private:
     mutable Bounds m_bounds;

@@ -5,9 +5,12 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 namespace {
+
+constexpr GLuint kWindow = 0;
 
 GLuint AttachBuffer(GLenum attachment, GLenum format, int width, int height, int samples) {
     GLuint buffer = 0;
@@ -39,14 +42,20 @@ RenderTexturePtr RenderTexture::FromData(const Data& node) {
     return std::make_shared<RenderTexture>(ToInt(size.x), ToInt(size.y), node.Get("Samples", 4));
 }
 
-void RenderTexture::Create() {
-    if (m_plain.Frame != 0)
-        return;
-    glGenFramebuffers(1, &m_plain.Frame);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_plain.Frame);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Realise(), 0);
-    m_plain.Depth = AttachBuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, Width(), Height(), 0);
-    if (m_samples > 1) {
+unsigned RenderTexture::Plain() {
+    if (m_inWindow)
+        return kWindow;
+    if (m_plain.Frame == 0) {
+        glGenFramebuffers(1, &m_plain.Frame);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_plain.Frame);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Realise(), 0);
+        m_plain.Depth = AttachBuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, Width(), Height(), 0);
+    }
+    return m_plain.Frame;
+}
+
+unsigned RenderTexture::Multisampled() {
+    if (m_multisampled.Frame == 0) {
         GLint most = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &most);
         const int samples = std::min(m_samples, most);
@@ -56,12 +65,18 @@ void RenderTexture::Create() {
         m_multisampled.Depth =
             AttachBuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, Width(), Height(), samples);
     }
+    return m_multisampled.Frame;
+}
+
+void RenderTexture::Copy(unsigned from, unsigned to, int x, int y) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, Width(), Height(), x, y, x + Width(), y + Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void RenderTexture::BeginDrawing() {
-    Create();
-    m_resolved = m_multisampled.Frame == 0;
-    glBindFramebuffer(GL_FRAMEBUFFER, m_resolved ? m_plain.Frame : m_multisampled.Frame);
+    m_resolved = m_samples <= 1;
+    glBindFramebuffer(GL_FRAMEBUFFER, m_resolved ? Plain() : Multisampled());
     glViewport(0, 0, Width(), Height());
 }
 
@@ -73,22 +88,27 @@ void RenderTexture::Clear(Color color) {
 }
 
 void RenderTexture::Resolve() {
-    Create();
-    if (!m_resolved) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_multisampled.Frame);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_plain.Frame);
-        glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        m_resolved = true;
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, m_plain.Frame);
+    if (!std::exchange(m_resolved, true))
+        Copy(Multisampled(), Plain());
+    glBindFramebuffer(GL_FRAMEBUFFER, Plain());
     glViewport(0, 0, Width(), Height());
+}
+
+void RenderTexture::BorrowWindow() {
+    if (m_samples > 1 && !m_fitsWindow) {
+        // Resolving needs the same format on both sides, and only trying tells what the driver counts as the same.
+        glGetError();
+        Copy(Multisampled(), kWindow);
+        m_fitsWindow = glGetError() == GL_NO_ERROR;
+    }
+    m_inWindow = m_fitsWindow.value_or(true);
 }
 
 void RenderTexture::CopyToWindow(int x, int y) {
     Resolve();
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, Width(), Height(), x, y, x + Width(), y + Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!std::exchange(m_inWindow, false))
+        Copy(Plain(), kWindow, x, y);
+    glBindFramebuffer(GL_FRAMEBUFFER, kWindow);
 }
 
 Bitmap RenderTexture::Read(bool opaque) {

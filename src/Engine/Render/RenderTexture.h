@@ -3,6 +3,8 @@
 #include "Engine/Core/Color.h"
 #include "Engine/Render/Texture.h"
 
+#include <optional>
+
 namespace Engine {
 
 class Data;
@@ -24,7 +26,10 @@ public:
     void Clear(Color color);
     /// Makes what was drawn visible to samplers. What is drawn next lands on top of it, without multisampling.
     void Resolve();
-    /// Copies the resolved picture into the window, with its bottom left corner at that pixel.
+    /// Has the picture made in the window itself, which must be of its size, until the next CopyToWindow. That spares
+    /// the copy, but leaves nothing for samplers or Read. Does nothing where the driver cannot resolve into a window.
+    void BorrowWindow();
+    /// Puts the resolved picture in the window, with its bottom left corner at that pixel.
     void CopyToWindow(int x, int y);
     /// The resolved picture; an opaque one is as it would look over black.
     Bitmap Read(bool opaque = false);
@@ -37,10 +42,15 @@ private:
         unsigned Depth = 0;
     };
 
-    void Create();
+    /// These make their framebuffer when it is first needed.
+    unsigned Plain();
+    unsigned Multisampled();
+    void Copy(unsigned from, unsigned to, int x = 0, int y = 0) const;
 
     int m_samples;
     bool m_resolved = true;
+    bool m_inWindow = false;
+    std::optional<bool> m_fitsWindow;
     Surface m_plain;
     Surface m_multisampled;
 };

@@ -43,7 +43,7 @@ RenderTexture& Frame() {
 /// Uses the camera's backdrop, but the given view and mask.
 void DrawWorld(const Camera& camera, const View& view, int cullingMask, RenderTexture& target) {
     ScenePass& pass = Kept().Pass;
-    pass.Begin(view, RenderSettings::Current());
+    pass.Begin(view, RenderSettings::Current(), target.Height());
     Drawable::Live().ForEach([&](Drawable& drawable) {
         if (cullingMask >> drawable.Layer() & 1)
             pass.Add(drawable);
@@ -57,10 +57,24 @@ void DrawWorld(const Camera& camera, const View& view, int cullingMask, RenderTe
     Kept().Triangles += pass.Finish(camera.Clear == Backdrop::Sky);
 }
 
+ImageEffect* AsLiveEffect(Component& component) {
+    auto* effect = dynamic_cast<ImageEffect*>(&component);
+    return effect && effect->IsLive() ? effect : nullptr;
+}
+
+bool AnyImageEffect() {
+    bool found = false;
+    Camera::Live().ForEach([&](const Camera& camera) {
+        for (const auto& component : camera.Self().Components())
+            found = found || AsLiveEffect(*component);
+    });
+    return found;
+}
+
 void ApplyImageEffects(const Camera& camera, RenderTexture& picture) {
     for (const auto& component : camera.Self().Components()) {
-        auto* effect = dynamic_cast<ImageEffect*>(component.get());
-        if (!effect || !effect->IsLive())
+        ImageEffect* effect = AsLiveEffect(*component);
+        if (!effect)
             continue;
         RenderTexture& result = Sized(Kept().EffectResult, picture.Size(), 0);
         picture.Resolve();
@@ -80,25 +94,17 @@ void DrawCamera(Camera& camera) {
 }
 
 /// Those that fill textures come first, since the others may show them.
-const std::vector<Ref<Camera>>& CamerasInOrder() {
+const std::vector<Ref<Camera>>& CamerasInOrder(bool isScreenHidden) {
     std::vector<Ref<Camera>>& cameras = Kept().Cameras;
     cameras.clear();
     Camera::Live().ForEach([&](Camera& camera) {
-        if (camera.Target || (camera.CullingMask & ~(1 << kUiLayer)) != 0)
+        if (camera.Target || (!isScreenHidden && (camera.CullingMask & ~(1 << kUiLayer)) != 0))
             cameras.emplace_back(camera);
     });
     std::ranges::sort(cameras, {}, [](const Ref<Camera>& camera) {
         return std::tuple(!camera->Target, camera->Depth, camera->Self().Id());
     });
     return cameras;
-}
-
-bool IsModelInUi() {
-    bool found = false;
-    Drawable::Live().ForEach([&](const Drawable& drawable) {
-        found = found || (drawable.Layer() == kUiLayer && drawable.MaterialFor(0)->WritesDepth());
-    });
-    return found;
 }
 
 ScenePass& BeginOverlay(const View& view) {
@@ -132,15 +138,18 @@ void DrawFrame() {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_DITHER);
-    const std::vector<Ref<Camera>>& cameras = CamerasInOrder();
-    if (std::ranges::all_of(cameras, [](const Ref<Camera>& camera) { return camera->Target || camera->Clear == Backdrop::Keep; })) {
+    const Ui::Outlook ui = Ui::Prepare();
+    const std::vector<Ref<Camera>>& cameras = CamerasInOrder(ui.HidesAll);
+    if (!ui.HidesAll && std::ranges::all_of(cameras, [](const Ref<Camera>& camera) {
+            return camera->Target || camera->Clear == Backdrop::Keep;
+        })) {
         Frame().BeginDrawing();
         Frame().Clear(kBarColor);
     }
     for (const Ref<Camera>& camera : cameras)
         DrawCamera(*camera);
     // The UI's own edges are soft already, and it blends several times faster without multisampling.
-    if (IsModelInUi())
+    if (ui.HasModels)
         Frame().BeginDrawing();
     else
         Frame().Resolve();
@@ -149,8 +158,12 @@ void DrawFrame() {
     Texture::ReleaseIdle();
 }
 
-void Present() {
-    if (Screen::Size() != Vec2(Screen::WindowSize())) {
+void ShowFrame() {
+    const bool hasBars = Screen::Size() != Vec2(Screen::WindowSize());
+    if (!hasBars && !AnyImageEffect())
+        Frame().BorrowWindow();
+    Guard(DrawFrame);
+    if (hasBars) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -216,7 +229,7 @@ void Blit(Texture& source, RenderTexture& destination, const Material* material)
         glEnable(GL_BLEND);
     else
         glDisable(GL_BLEND);
-    kCover.Uploaded().Draw(0, nullptr);
+    kCover.Uploaded().Draw(kCover, 0);
     destination.Resolve();
 }
 

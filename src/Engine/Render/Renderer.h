@@ -21,9 +21,9 @@ namespace Engine::Renderer {
 
 /// Draws every camera and then the UI into the frame, which has the screen's size.
 void DrawFrame();
-/// Copies the frame into the window, between side bars where the window is wider.
-void Present();
-/// The frame last drawn.
+/// Draws the same into the window, between side bars where the window is wider.
+void ShowFrame();
+/// What DrawFrame last drew.
 Bitmap Screenshot();
 /// The triangles that the last frame drew, the UI's own aside.
 int TrianglesDrawn();

@@ -54,14 +54,13 @@ void Painter::Pen::Follow(const Selectable& control) {
 }
 
 void Painter::Draw() {
-    const int generation = GlyphAtlas::Instance().Generation();
-    PaintAll();
-    if (GlyphAtlas::Instance().Generation() != generation)
-        PaintAll();
+    if (GlyphAtlas::Instance().Generation() != m_atlasGeneration)
+        Gather();
     m_batches.Draw();
 }
 
-void Painter::PaintAll() {
+const UiBatches& Painter::Gather() {
+    m_atlasGeneration = GlyphAtlas::Instance().Generation();
     m_batches.Clear();
     const auto penFor = [](const Ref<Object>& parent) {
         return Pen{WorldToPixels(), {{Vec2(0), Screen::Size()}}, parent ? CanvasGroup::EffectOn(*parent).Alpha : 1};
@@ -76,6 +75,7 @@ void Painter::PaintAll() {
         Paint(canvas->Self(), penFor(canvas->Self().Parent()));
     }
     paintApartBelow({kLooseLayer + 1, 0});
+    return m_batches;
 }
 
 void Painter::Paint(Object& object, Pen pen) {

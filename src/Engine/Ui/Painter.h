@@ -11,6 +11,7 @@ class Selectable;
 /// Walks the canvases in drawing order and hands what it finds to the batches.
 class Painter {
 public:
+    const UiBatches& Gather();
     void Draw();
 
 private:
@@ -24,7 +25,6 @@ private:
         void Follow(const Selectable& control);
     };
 
-    void PaintAll();
     void Paint(Object& object, Pen pen);
     void PaintChildren(Object& object, const Pen& pen);
     void PaintMasked(Object& object, Graphic& shape, Pen pen);
@@ -33,6 +33,7 @@ private:
 
     UiBatches m_batches;
     UiMesh m_mesh;
+    int m_atlasGeneration = 0;  // when the gathering began
 };
 
 }  // namespace Engine

@@ -49,6 +49,11 @@ void FollowScreen() {
         Canvas::FitAllToScreen();
 }
 
+Painter& ThePainter() {
+    static auto& painter = *new Painter;  // never destroyed: the GL context goes before the statics do
+    return painter;
+}
+
 }  // namespace
 
 Vec2 WorldToScreen(Vec3 point) {
@@ -91,10 +96,14 @@ void UpdateLayout() {
     Layout::Refresh();
 }
 
-void Draw() {
-    static auto& painter = *new Painter;  // never destroyed: the GL context goes before the statics do
+Outlook Prepare() {
     UpdateLayout();
-    painter.Draw();
+    const UiBatches& batches = ThePainter().Gather();
+    return {batches.CoverScreen(), batches.HaveModels()};
+}
+
+void Draw() {
+    ThePainter().Draw();
 }
 
 }  // namespace Engine::Ui

@@ -23,8 +23,16 @@ void Select(Ref<Object> object);
 // For the frame loop.
 void ProcessInput();
 void UpdateLayout();
-/// Draws every canvas into the bound framebuffer, which has the screen's size, and over them the loose effects of
-/// the UI layer.
+
+/// What the frame's UI needs of the picture behind it.
+struct Outlook {
+    bool HidesAll = false;   // an opaque background covers the screen
+    bool HasModels = false;  // their edges want multisampling
+};
+
+/// Gathers every canvas, and over them the loose effects of the UI layer.
+Outlook Prepare();
+/// Draws what was gathered into the bound framebuffer, which has the screen's size.
 void Draw();
 
 }  // namespace Engine::Ui

@@ -1,6 +1,7 @@
 #include "Engine/Ui/UiBatches.h"
 
 #include "Engine/Host/Screen.h"
+#include "Engine/Render/Drawable.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Text/GlyphAtlas.h"
 
@@ -63,6 +64,18 @@ bool IsOpaque(const UiMesh& mesh) {
            std::ranges::all_of(mesh.Vertices, [](const UiVertex& vertex) { return vertex.Tint.a >= 1; });
 }
 
+/// Whether it is one upright rectangle, and none of it is clipped from the screen.
+bool FillsScreen(const UiMesh& mesh, const Rect& bounds, const UiBatches::Clip& clip) {
+    constexpr float kSlack = 0.25f;  // pixels
+    const auto isCorner = [&](const UiVertex& vertex) {
+        return glm::all(
+            glm::lessThan(glm::min(vertex.Position - bounds.Min, bounds.Max - vertex.Position), Vec2(kSlack)));
+    };
+    return clip == UiBatches::Clip{{Vec2(0), Screen::Size()}} && mesh.Indices.size() == 6 &&
+           std::ranges::all_of(mesh.Vertices, isCorner) && bounds.Contains(Vec2(kSlack)) &&
+           bounds.Contains(Screen::Size() - kSlack);
+}
+
 void SetEnabled(GLenum feature, bool enabled) {
     enabled ? glEnable(feature) : glDisable(feature);
 }
@@ -91,6 +104,7 @@ UiBatches::UiBatches()
 void UiBatches::Clear() {
     m_vertices.clear();
     m_batches.clear();
+    m_coverScreen = false;
 }
 
 void UiBatches::Add(const UiMesh& mesh, const Clip& clip) {
@@ -101,6 +115,10 @@ void UiBatches::Add(const UiMesh& mesh, const Clip& clip) {
         return;
     Shader* program = mesh.IsText ? &m_text : mesh.Picture ? &m_picture : &m_plain;
     const bool covers = bounds.Width() * bounds.Height() > kLargeArea && IsOpaque(mesh);
+    if (covers && FillsScreen(mesh, bounds, clip)) {
+        Clear();
+        m_coverScreen = true;
+    }
     Batch& batch = BatchFor({program, mesh.Picture, clip, !covers}, bounds);
     for (const uint32_t index : mesh.Indices)
         batch.Indices.push_back(index + m_vertices.size());
@@ -112,6 +130,12 @@ void UiBatches::Add(Drawable& drawable, const View& view, const Clip& clip) {
     if (m_batches.empty() || m_batches.back().Key != state || m_batches.back().DrawablesView.Alpha != view.Alpha)
         m_batches.push_back({.Key = state, .Bounds = clip.Scissor, .DrawablesView = view});
     m_batches.back().Drawables.push_back(&drawable);
+}
+
+bool UiBatches::HaveModels() const {
+    const auto isModel = [](const Drawable* drawable) { return drawable->MaterialFor(0)->WritesDepth(); };
+    return std::ranges::any_of(m_batches,
+                               [&](const Batch& batch) { return std::ranges::any_of(batch.Drawables, isModel); });
 }
 
 UiBatches::Batch& UiBatches::BatchFor(const State& state, const Rect& bounds) {

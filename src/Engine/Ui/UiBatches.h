@@ -32,6 +32,10 @@ public:
     void Add(Drawable& drawable, const View& view, const Clip& clip);
     void Draw();
 
+    /// Whether nothing that is drawn before them would show.
+    bool CoverScreen() const { return m_coverScreen; }
+    bool HaveModels() const;
+
 private:
     struct State {
         Shader* Program = nullptr;
@@ -59,6 +63,7 @@ private:
     Shader m_text;
     std::vector<UiVertex> m_vertices;
     std::vector<Batch> m_batches;
+    bool m_coverScreen = false;
     unsigned m_vertexArray = 0;
     unsigned m_buffers[2] = {};
 };

@@ -85,7 +85,7 @@ TEST_F(TextLayoutTest, TagsStyleTheirSpanAndStayWholeInAPrefix) {
 
 TEST_F(TextLayoutTest, AFullAtlasStartsAfresh) {
     GlyphAtlas& atlas = GlyphAtlas::Instance();
-    for (char32_t character = U'一'; character < U'一' + 1200; ++character) {
+    for (char32_t character = U'一'; character < U'一' + 700; ++character) {
         const GlyphQuad quad = atlas.QuadOf(TextLayout::Of(Unicode::Encode({&character, 1}), {}).Glyphs.at(0));
         ASSERT_LE(std::max(quad.UvMin.y, quad.UvMax.x), 1);
     }

@@ -1,6 +1,7 @@
 #include "Engine/Render/Gpu/GpuMesh.h"
 
 #include "Engine/Render/Gpu/Frustum.h"
+#include "Engine/Render/Gpu/Simplify.h"
 #include "Engine/Render/Mesh.h"
 
 #include <GLES3/gl3.h>
@@ -11,6 +12,10 @@ namespace Engine {
 namespace {
 
 constexpr size_t kPatchIndices = 3 * 192;
+constexpr int kFewestToSimplify = 48;  // triangles
+/// Shares of a mesh's size. A finer tolerance would save nothing, and a coarser one would lose its shape.
+constexpr float kFinestTolerance = 1 / 512.0f;
+constexpr float kCoarsestTolerance = 1 / 24.0f;
 
 const void* Offset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
@@ -30,10 +35,8 @@ Bounds BoxOf(const Mesh& mesh, std::span<const uint32_t> indices) {
 GpuMesh::GpuMesh() {
     glGenVertexArrays(1, &m_layout);
     glGenBuffers(1, &m_vertices);
-    glGenBuffers(1, &m_indices);
     glBindVertexArray(m_layout);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
     const auto attribute = [](GLuint location, GLint floats, size_t offset) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offset));
@@ -47,36 +50,72 @@ GpuMesh::GpuMesh() {
 GpuMesh::~GpuMesh() {
     glDeleteVertexArrays(1, &m_layout);
     glDeleteBuffers(1, &m_vertices);
-    glDeleteBuffers(1, &m_indices);
+    glDeleteBuffers(1, &m_full.Indices);
+    DropSimpler();
 }
 
 void GpuMesh::Upload(const Mesh& mesh) {
+    ++m_uploads;
     glBindVertexArray(m_layout);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
     glBufferData(GL_ARRAY_BUFFER, std::span(mesh.Vertices).size_bytes(), mesh.Vertices.data(), GL_DYNAMIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.TriangleCount() * 3 * sizeof(uint32_t), nullptr, GL_DYNAMIC_DRAW);
-    m_patches.clear();
+    Fill(m_full, mesh, mesh.Submeshes);
+    DropSimpler();
+}
+
+void GpuMesh::Fill(Version& version, const Mesh& mesh, const std::vector<std::vector<uint32_t>>& submeshes) const {
+    if (version.Indices == 0)
+        glGenBuffers(1, &version.Indices);
+    size_t total = 0;
+    for (const std::vector<uint32_t>& indices : submeshes)
+        total += indices.size();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, version.Indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, total * sizeof(uint32_t), nullptr, GL_DYNAMIC_DRAW);
+
+    version.Patches.clear();
+    const bool changes = m_uploads > 1;
     size_t first = 0;
-    for (size_t submesh = 0; submesh < mesh.Submeshes.size(); ++submesh) {
-        const std::span indices(mesh.Submeshes[submesh]);
+    for (size_t submesh = 0; submesh < submeshes.size(); ++submesh) {
+        const std::span indices(submeshes[submesh]);
         glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, first * sizeof(uint32_t), indices.size_bytes(), indices.data());
-        for (size_t at = 0; at < indices.size(); at += kPatchIndices) {
-            const auto patch = indices.subspan(at, std::min(kPatchIndices, indices.size() - at));
-            m_patches.push_back({submesh, first + at, patch.size(), BoxOf(mesh, patch)});
+        const size_t stride = changes ? indices.size() : kPatchIndices;
+        for (size_t at = 0; at < indices.size(); at += stride) {
+            const auto patch = indices.subspan(at, std::min(stride, indices.size() - at));
+            version.Patches.push_back(
+                {submesh, first + at, patch.size(), changes ? mesh.LocalBounds() : BoxOf(mesh, patch)});
         }
         first += indices.size();
     }
 }
 
-int GpuMesh::Draw(size_t submesh, const Frustum* frustum) const {
+void GpuMesh::DropSimpler() {
+    for (const auto& [exponent, version] : std::exchange(m_simpler, {}))
+        glDeleteBuffers(1, &version.Indices);
+}
+
+const GpuMesh::Version& GpuMesh::VersionFor(const Mesh& mesh, float tolerance) {
+    const float size = glm::distance(mesh.LocalBounds().Min, mesh.LocalBounds().Max);
+    if (m_uploads > 1 || mesh.TriangleCount() < kFewestToSimplify || size == 0 ||
+        !(tolerance > size * kFinestTolerance))
+        return m_full;
+    const int exponent = std::ilogb(std::min(tolerance, size * kCoarsestTolerance));
+    const auto [version, isNew] = m_simpler.try_emplace(exponent);
+    if (isNew)
+        Fill(version->second, mesh, Simplified(mesh, std::ldexp(1.0f, exponent)));
+    return version->second;
+}
+
+int GpuMesh::Draw(const Mesh& mesh, size_t submesh, const Frustum* frustum, float tolerance) {
     glBindVertexArray(m_layout);
+    const Version& version = VersionFor(mesh, tolerance);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, version.Indices);
     size_t first = 0, count = 0, drawn = 0;
     const auto flush = [&] {
         if (count > 0)
             glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, Offset(first * sizeof(uint32_t)));
         drawn += std::exchange(count, 0);
     };
-    for (const Patch& patch : m_patches) {
+    for (const Patch& patch : version.Patches) {
         if (patch.Submesh != submesh || (frustum && !frustum->Touches(patch.Box))) {
             flush();
             continue;

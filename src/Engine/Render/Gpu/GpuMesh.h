@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Math.h"
 
+#include <map>
 #include <vector>
 
 namespace Engine {
@@ -9,8 +10,8 @@ namespace Engine {
 class Frustum;
 class Mesh;
 
-/// A mesh's buffers on the GPU. Submeshes are cut into patches that are culled one by one, so that a road merged
-/// into one mesh costs only the stretch in view.
+/// A mesh's buffers on the GPU. The submeshes of one that never changes are cut into patches that are culled one by
+/// one, so that a road merged into one mesh costs only the stretch in view, and have simpler versions for afar.
 class GpuMesh {
 public:
     GpuMesh();
@@ -19,8 +20,9 @@ public:
     ~GpuMesh();
 
     void Upload(const Mesh& mesh);
-    /// Draws the patches that touch `frustum`, or all without one, and returns the number of triangles.
-    int Draw(size_t submesh, const Frustum* frustum) const;
+    /// Draws the patches of the uploaded mesh that touch `frustum`, or all without one, and returns the number of
+    /// triangles. Detail finer than `tolerance`, in the mesh's units, may be left out.
+    int Draw(const Mesh& mesh, size_t submesh, const Frustum* frustum = nullptr, float tolerance = 0);
 
 private:
     struct Patch {
@@ -30,10 +32,21 @@ private:
         Bounds Box;
     };
 
+    /// Triangles over the shared vertices.
+    struct Version {
+        unsigned Indices = 0;
+        std::vector<Patch> Patches;
+    };
+
+    const Version& VersionFor(const Mesh& mesh, float tolerance);
+    void Fill(Version& version, const Mesh& mesh, const std::vector<std::vector<uint32_t>>& submeshes) const;
+    void DropSimpler();
+
     unsigned m_layout = 0;
     unsigned m_vertices = 0;
-    unsigned m_indices = 0;
-    std::vector<Patch> m_patches;
+    int m_uploads = 0;
+    Version m_full;
+    std::map<int, Version> m_simpler;  // by the binary exponent of their tolerance
 };
 
 }  // namespace Engine

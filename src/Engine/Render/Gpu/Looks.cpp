@@ -18,8 +18,6 @@ constexpr FeatureRow kFeatures[] = {
     {Lit, "LIT"},
     {Hair, "HAIR"},
     {Blended, "BLENDED"},
-    {Additive, "ADDITIVE"},
-    {TwoSided, "TWO_SIDED"},
     {Fog, "FOG"},
     {Bend, "BEND"},
     {Outline, "OUTLINE"},
@@ -31,7 +29,6 @@ constexpr FeatureRow kFeatures[] = {
     {Checker, "CHECKER", "_CheckerColor"},
     {Progress, "PROGRESS", "_Progress"},
     {Clip, "CLIP", "_Clip"},
-    {Emission, "EMISSION", "_Emission"},
     {Text, "TEXT", "_OutlineEdge"},
 };
 
@@ -44,6 +41,7 @@ const std::pair<std::string_view, Vec4> kDefaults[] = {
     {"_Rim", Vec4(0.3f)},
     {"_Gloss", Vec4(0.5f)},
     {"_Fog", Vec4(1)},
+    {"_Emission", Vec4(0)},
     {"_Strands", Vec4(9)},
     {"_Sheens", Vec4(1.4f)},
     {"_StrandColor", {0.88f, 0.76f, 0.86f, 1}},
@@ -82,8 +80,7 @@ float Surface::Number(std::string_view name, float fallback) const {
 
 uint32_t Surface::Features() const {
     uint32_t features = Base->Shading == Look::Toon ? Lit : Base->Shading == Look::Hair ? Lit | Hair : 0;
-    features |= Base->Blending == Blend::Alpha ? Blended : Base->Blending == Blend::Additive ? Blended | Additive : 0;
-    features |= Base->TwoSided ? TwoSided : 0;
+    features |= Base->Blending != Blend::Opaque ? Blended : 0;
     for (const FeatureRow& row : kFeatures)
         features |= !row.Property.empty() && Find(row.Property) ? row.Bit : 0;
     return features;
@@ -92,6 +89,8 @@ uint32_t Surface::Features() const {
 void Surface::Apply(const Shader& shader) const {
     for (const auto& [name, value] : kDefaults)
         shader.SetLeading(name, value);
+    shader.Set("uCover", Base->Blending == Blend::Additive ? 0.0f : 1.0f);
+    shader.Set("uBackSide", Base->TwoSided ? -1.0f : 1.0f);
     SetAll(shader, *Base);
     if (Overrides)
         SetAll(shader, *Overrides);

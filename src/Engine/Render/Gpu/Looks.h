@@ -6,6 +6,7 @@
 #include <cstdint>
 
 /// From materials to shaders. Each mix of features is a program of its own, so nothing pays for what it does not use.
+/// But a program takes a megabyte, and a pause to compile, so whatever is nearly free is a uniform instead.
 namespace Engine::Looks {
 
 enum Feature : uint32_t {
@@ -13,20 +14,17 @@ enum Feature : uint32_t {
     Hair = 1 << 1,
     Gloss = 1 << 2,
     Blended = 1 << 3,
-    Additive = 1 << 4,
-    TwoSided = 1 << 5,
-    Fog = 1 << 6,
-    Bend = 1 << 7,
-    Outline = 1 << 8,
-    MainTexture = 1 << 9,
-    ScrollTexture = 1 << 10,
-    CrossFade = 1 << 11,
-    Reflection = 1 << 12,
-    Checker = 1 << 13,
-    Progress = 1 << 14,
-    Clip = 1 << 15,
-    Emission = 1 << 16,
-    Text = 1 << 17,
+    Fog = 1 << 4,
+    Bend = 1 << 5,
+    Outline = 1 << 6,
+    MainTexture = 1 << 7,
+    ScrollTexture = 1 << 8,
+    CrossFade = 1 << 9,
+    Reflection = 1 << 10,
+    Checker = 1 << 11,
+    Progress = 1 << 12,
+    Clip = 1 << 13,
+    Text = 1 << 14,
 };
 
 /// A material as one component draws it.

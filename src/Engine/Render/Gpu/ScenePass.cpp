@@ -8,6 +8,13 @@ namespace Engine {
 namespace {
 
 constexpr int kSkyQueue = 2500;
+/// A software renderer sets triangles up on our thread, and its own threads fill none of them in before a flush.
+constexpr int kTrianglesPerHandOver = 11'000;
+constexpr float kUnseenDetail = 0.7f;  // pixels
+/// What begins nearer than this, and is deeper than this, has few triangles and many pixels. It comes first, with the
+/// sky, so that a software renderer's threads fill it in while ours sets up the triangles of the rest.
+constexpr float kGroundDepth = 16;
+constexpr int kGroundBand = -1;
 constexpr glm::uvec2 kSkyCells{12, 28};
 
 struct SkyRow {
@@ -41,14 +48,21 @@ const Mesh& SkyGrid() {
     return grid;
 }
 
+float LargestScale(const Mat4& transform) {
+    return std::max(
+        {glm::length(Vec3(transform[0])), glm::length(Vec3(transform[1])), glm::length(Vec3(transform[2]))});
+}
+
 void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
 }
 
 }  // namespace
 
-void ScenePass::Begin(const View& view, const RenderSettings& settings) {
+void ScenePass::Begin(const View& view, const RenderSettings& settings, int pixelsHigh) {
     m_view = view;
+    m_tolerance =
+        pixelsHigh > 0 && !view.IsOrthographic() ? kUnseenDetail * 2 / (view.Projection[1][1] * pixelsHigh) : 0;
     m_worldToClip = view.Projection * view.WorldToEye;
     m_settings = settings;
     m_items.clear();
@@ -71,11 +85,19 @@ void ScenePass::Add(const Mesh& mesh, size_t submesh, Looks::Surface surface, co
     if (!IsBent() && !FrustumFor(surface, toWorld).Touches(box))
         return;
     const Bounds seen = box.Transformed(m_view.WorldToEye * toWorld);
-    const int queue = surface.Base->DrawQueue();
-    // By its far side, a floor comes after all that stands on it.
-    const float distance = queue < kSkyQueue ? seen.Max.z : -seen.Center().z;
-    if (std::isfinite(distance))
-        m_items.push_back({&mesh, submesh, surface, toWorld, {queue, order, distance, m_items.size()}});
+    if (!std::isfinite(seen.Center().z))
+        return;
+    const float tolerance = m_tolerance * seen.Min.z / LargestScale(toWorld);
+    m_items.push_back({&mesh, submesh, surface, toWorld, tolerance, RankOf(*surface.Base, order, seen)});
+}
+
+ScenePass::Rank ScenePass::RankOf(const Material& material, int order, const Bounds& seen) const {
+    const int queue = material.DrawQueue();
+    if (queue >= kSkyQueue)
+        return {queue, order, kGroundBand + 1, {}, -seen.Center().z, m_items.size()};
+    const bool isGround = material.WritesDepth() && seen.Min.z < kGroundDepth && seen.Size().z > kGroundDepth;
+    const int band = isGround ? kGroundBand : std::ilogb(std::max(seen.Max.z, 1.0f));
+    return {queue, order, band, material.Shading, seen.Max.z, m_items.size()};
 }
 
 bool ScenePass::WritesDepth() const {
@@ -83,13 +105,18 @@ bool ScenePass::WritesDepth() const {
 }
 
 int ScenePass::Finish(bool withSky) {
-    std::ranges::sort(m_items, {}, &Item::Rank);
+    std::ranges::sort(m_items, {}, &Item::Place);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    int triangles = 0;
+    int triangles = 0, handedOver = 0;
     for (const Item& item : m_items) {
-        if (std::get<0>(item.Rank) >= kSkyQueue && std::exchange(withSky, false))
+        const bool skyIsDue = item.Place.Band != kGroundBand && std::exchange(withSky, false);
+        if (skyIsDue)
             DrawSky();
+        if (skyIsDue || triangles - handedOver >= kTrianglesPerHandOver) {
+            glFlush();
+            handedOver = triangles;
+        }
         triangles += Draw(item, false);
         if (item.Surface.Number("_OutlineWidth", 0) > 0)
             triangles += Draw(item, true);
@@ -103,30 +130,26 @@ int ScenePass::Finish(bool withSky) {
     return triangles;
 }
 
-bool ScenePass::IsFogged(const Looks::Surface& surface) const {
-    return m_settings.Fog && m_settings.FogEnd > m_settings.FogStart && surface.Number("_Fog", 1) > 0;
-}
-
 Frustum ScenePass::FrustumFor(const Looks::Surface& surface, const Mat4& toWorld) const {
-    const bool meltsAway = IsFogged(surface) && surface.Number("_Fog", 1) >= 1;
+    const bool meltsAway = HasFog() && surface.Number("_Fog", 1) >= 1;
     return {m_worldToClip * toWorld, meltsAway ? m_settings.FogEnd : std::numeric_limits<float>::max()};
 }
 
 /// An outline is the inside of the mesh, swollen along its normals.
 int ScenePass::Draw(const Item& item, bool asOutline) {
     const Material& material = *item.Surface.Base;
-    const uint32_t features = (asOutline ? Looks::Outline : item.Surface.Features()) |
-                              (IsFogged(item.Surface) ? Looks::Fog : 0) | (IsBent() ? Looks::Bend : 0) |
-                              (m_view.Alpha < 1 ? Looks::Blended : 0);
+    const uint32_t features = (asOutline ? Looks::Outline : item.Surface.Features()) | (HasFog() ? Looks::Fog : 0) |
+                              (IsBent() ? Looks::Bend : 0) | (m_view.Alpha < 1 ? Looks::Blended : 0);
     const Shader& shader = Prepare(item.Surface, features);
     shader.Set("uModel", item.ToWorld);
     shader.Set("uNormalMatrix", Mat4(NormalMatrix(item.ToWorld)));
     Switch(GL_BLEND, features & Looks::Blended);
-    Switch(GL_CULL_FACE, !(features & Looks::TwoSided));
+    Switch(GL_CULL_FACE, asOutline || !material.TwoSided);
     glDepthMask(material.WritesDepth());
     glFrontFace(IsMirroring(m_view.WorldToEye * item.ToWorld) != asOutline ? GL_CCW : GL_CW);
     const Frustum frustum = FrustumFor(item.Surface, item.ToWorld);
-    return item.Triangles->Uploaded().Draw(item.Submesh, IsBent() ? nullptr : &frustum);
+    return item.Triangles->Uploaded().Draw(*item.Triangles, item.Submesh, IsBent() ? nullptr : &frustum,
+                                           item.Tolerance);
 }
 
 const Shader& ScenePass::Prepare(const Looks::Surface& surface, uint32_t features) {
@@ -178,7 +201,7 @@ void ScenePass::DrawSky() {
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
-    SkyGrid().Uploaded().Draw(0, nullptr);
+    SkyGrid().Uploaded().Draw(SkyGrid(), 0);
 }
 
 }  // namespace Engine

@@ -51,6 +51,7 @@ uniform vec3 uLightDirection, uAhead;
 uniform vec2 uFogRange;
 uniform vec4 uBend;  // sideways and upward bend, and the distances at which each begins
 uniform float uAlpha;
+uniform float uBackSide;  // -1 turns the normals of a two-sided surface to the eye
 uniform vec4 _Color, _TintColor, _OutlineColor, _MainTex_ST, _ScrollTex_ST;
 uniform float _Rim, _Fog, _OutlineWidth;
 uniform vec2 _CheckerSize, _CheckerOffset;
@@ -80,9 +81,7 @@ void main() {
     gl_Position = uViewProjection * vec4(world, 1.0);
     vec3 toEye = normalize(uEye.xyz - world * uEye.w);
 #ifdef LIT
-#ifdef TWO_SIDED
-    normal *= dot(normal, toEye) < -0.3 ? -1.0 : 1.0;
-#endif
+    normal *= dot(normal, toEye) < -0.3 ? uBackSide : 1.0;
     float edge = 1.0 - abs(dot(normal, toEye));
     float floorLike = smoothstep(0.9, 1.0, normal.y);  // a floor is always seen at a graze, and wants no rim
     float light = dot(normal, uLightDirection);
@@ -113,6 +112,7 @@ uniform vec3 uLightColour, uShadeColour;
 uniform sampler2D _MainTex, _ScrollTex, _CacheTex, _Ref;
 uniform vec4 _CheckerColor, _EmptyColor, _StrandColor, _OutlineColor;
 uniform vec3 _Emission;
+uniform float uCover;  // 0 only adds light
 uniform float _Gloss, _Strands, _Sheens, _Progress, _Clip, _ChangeValue, _Reflection, _OutlineEdge;
 in vec4 vColour;
 in vec2 vLight;
@@ -163,9 +163,7 @@ void main() {
     colour.rgb *= mix(uShadeColour, uLightColour, smoothstep(0.0, 0.42, vLight.x));
     colour.rgb = mix(colour.rgb, vec3(colour.a), shine);
 #endif
-#ifdef EMISSION
     colour.rgb += _Emission * colour.a;
-#endif
 #ifdef REFLECTION
     colour.rgb = mix(colour.rgb, texture(_Ref, vScreen.xy / vScreen.z * 0.5 + 0.5).rgb * colour.a, _Reflection);
 #endif
@@ -174,9 +172,9 @@ void main() {
 #elif defined(FOG)
     colour.rgb = mix(colour.rgb, vFog.rgb, clamp(vFog.a, 0.0, 1.0));
 #endif
-#if defined(ADDITIVE)
-    colour.a = 0.0;
-#elif !defined(BLENDED)
+#ifdef BLENDED
+    colour.a *= uCover;
+#else
     colour.a = 1.0;
 #endif
     oColour = colour;
