@@ -1,4 +1,5 @@
 #include "Engine/Core/Files.h"
+#include "Engine/Host/Deployment.h"
 #include "Engine/Host/Screen.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/ImageEffect.h"
@@ -10,6 +11,8 @@
 #include "Engine/Render/TrailRenderer.h"
 #include "Support/EngineTest.h"
 #include "Support/TempFolder.h"
+
+#include <GLES3/gl3.h>
 
 using namespace Engine;
 
@@ -222,6 +225,34 @@ TEST_F(Drawing, ATrailMarksTheWayAndThenFades) {
 
     Wait(0.6f);
     EXPECT_TRUE(FrameShows({0, 1.5f, 0}, 0x000000));
+}
+
+TEST_F(Drawing, TheWindowShowsTheFrameWithOrWithoutAntialiasing) {
+    MeshRenderer& card = Card("_Color: ffffff", {0, 3, 0});
+    Card("_Color: 0000ff", {0, 3, 1});
+    const Vec3 at = Eye.WorldToScreen({0, 3, 0});
+    for (const auto& [samples, rgb] : {std::pair("4", 0xff0000), std::pair("0", 0x00ff00)}) {
+        Deployment::Override("Antialiasing", samples);
+        card.Properties.SetColor("_Color", Color::FromRgb(rgb));
+
+        App.Show();
+
+        std::array<uint8_t, 4> pixel{};
+        glReadPixels(ToInt(at.x), ToInt(at.y), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+        EXPECT_EQ(pixel[0] << 16 | pixel[1] << 8 | pixel[2], rgb) << samples;
+        EXPECT_TRUE(FrameShows({0, 3, 0}, rgb));
+    }
+}
+
+TEST_F(Drawing, AFarModelLosesTrianglesButNotItsColours) {
+    const Ref<Object> post = Spawn(R"(
+MeshRenderer:
+  Material: {look: Unlit}
+  Model: {tube: [[0, -2, 0], [0, 2, 0]], radius: 0.5, sides: 32, steps: 40, color: [ff0000, 0000ff, 0000ff, ff0000]})");
+    post->SetPosition({0, 0, 30});
+
+    EXPECT_TRUE(FrameShows({0, 0, 30}, 0x0000ff));
+    EXPECT_LT(Renderer::TrianglesDrawn(), post->Require<MeshRenderer>().Model->TriangleCount() / 2);
 }
 
 TEST(Redrawing, ASecondAppDrawsWithWhatTheFirstLoaded) {

@@ -1,5 +1,6 @@
 #include "Engine/Render/Drawable.h"
 #include "Engine/Render/Renderer.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/UiTest.h"
 
@@ -40,6 +41,33 @@ TEST_F(UiDrawing, BatchingKeepsTheOrderAndGroupsMultiplyAlpha) {
         CanvasGroup: {Alpha: 0.5}
         children: [{RectTransform: {Size: 40}, CanvasGroup: {Alpha: 0.5}, Image: {Color: 0000ff}}])",
                   {{{190, 190}, 0}, {{190, 0}, 0xff0000}, {{60, 0}, 0x00ff00}, {{0, 0}, 0x00bf40}});
+}
+
+TEST_F(UiDrawing, OnlyAnOpaqueImageOverTheWholeScreenHidesWhatIsBehind) {
+    ExpectPicture(R"(
+      - {RectTransform: {Anchor: stretch}, Image: {Color: ff0000}}
+      - {RectTransform: {Anchor: stretch}, Image: {Color: 0000ff/0.5}}
+      - {RectTransform: {Size: [1080, 1800]}, Image: {Color: 00ff00}}
+      - {RectTransform: {Size: 1500}, rotation: [0, 0, 45], Image: {Color: 00ff00}}
+      - RectTransform: {Size: 100}
+        Mask: {}
+        children: [{RectTransform: {Size: 4000}, Image: {Color: white}}])",
+                  {{{500, 940}, 0x800080}, {{0, 0}, 0xffffff}});
+}
+
+TEST_F(UiDrawing, ABackdropThatWasFreedComesBack) {
+    const auto pixelsOf = [&](Object& backdrop, bool shown) {
+        backdrop.SetActive(shown);
+        App.Draw();
+        return Renderer::Screenshot().Pixels;
+    };
+    Show("\n      - {name: Backdrop, RectTransform: {Anchor: stretch}, Image: {Sprite: StartUp/Title}}");
+    Object& backdrop = *Canvas::Sorted().front()->Self().FindBelow("Backdrop");
+
+    const std::vector<uint8_t> first = pixelsOf(backdrop, true);
+
+    EXPECT_TRUE(pixelsOf(backdrop, false) != first);
+    EXPECT_TRUE(pixelsOf(backdrop, true) == first);
 }
 
 TEST_F(UiDrawing, MasksClipToTheirShapeOrRectangleOrCutAHole) {
