@@ -112,7 +112,7 @@ std::string EvenTrack(int seconds) {
 }
 
 Json Frames(Playtest::Options options) {
-    options.Stored = {fmt::format("CurrentSongData_Id={}", kBusiestSong)};
+    options.Stored.push_back(fmt::format("CurrentSongData_Id={}", kBusiestSong));
     Session session(options);
     const Samples samples = PlayToTheFinish(session, true);
     return Json::Object{{"median", Percentile(samples.Whole, 0.5)},
@@ -174,8 +174,9 @@ double SystemSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-Json RunTrial(std::string_view name, const std::filesystem::path& folder) {
+Json RunTrial(std::string_view name, const std::filesystem::path& folder, std::vector<std::string> stored) {
     Playtest::Options options{.App = {.DataFolder = folder}};
+    options.Stored = std::move(stored);
     if (name == "plain")
         options.App.Config = {"Antialiasing=0"};
 

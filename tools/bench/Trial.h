@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string_view>
 
-/// One measurement, on a fresh data folder. Each needs a process of its own, as a game can be launched only once in one.
-/// The names are "frames", "plain", "launch", "song-load", "short-track" and "long-track".
-Engine::Json RunTrial(std::string_view name, const std::filesystem::path& folder);
+/// One measurement, on a fresh data folder. Each needs a process of its own, as a game can be launched only once in
+/// one. The names are "frames", "plain", "launch", "song-load", "short-track" and "long-track".
+Engine::Json RunTrial(std::string_view name, const std::filesystem::path& folder, std::vector<std::string> stored);
 
 /// Seconds by a clock that all processes share.
 double SystemSeconds();

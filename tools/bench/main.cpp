@@ -1,5 +1,5 @@
 // Has the bot play the busiest song on the software renderer, and prints the figures as one JSON object.
-// `bench TRIAL` runs one trial alone, which suits a profiler.
+// `bench TRIAL [KEY=JSON]...` runs one trial alone, with those entries in the settings store.
 
 #include "Engine/Core/Log.h"
 #include "bench/Trial.h"
@@ -12,10 +12,10 @@ using Engine::Json;
 
 namespace {
 
-Json RunHere(std::string_view trial) {
+Json RunHere(std::string_view trial, std::vector<std::string> stored) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / fmt::format("longlocks-bench-{}", getpid());
-    const Json figures = RunTrial(trial, folder);
+    const Json figures = RunTrial(trial, folder, std::move(stored));
     std::filesystem::remove_all(folder);
     return figures;
 }
@@ -53,7 +53,7 @@ Json RunAll() {
 
 int main(int argc, char** argv) try {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", true);
-    fmt::print("{}\n", (argc > 1 ? RunHere(argv[1]) : RunAll()).Dump());
+    fmt::print("{}\n", (argc > 1 ? RunHere(argv[1], {argv + 2, argv + argc}) : RunAll()).Dump());
     return EXIT_SUCCESS;
 } catch (const std::exception& failure) {
     fmt::print(stderr, "bench: {}\n", failure.what());
