@@ -79,7 +79,7 @@ float Surface::Number(std::string_view name, float fallback) const {
 }
 
 uint32_t Surface::Features() const {
-    uint32_t features = Base->Shading == Look::Toon ? Lit : Base->Shading == Look::Hair ? Lit | Hair : 0;
+    uint32_t features = Base->Shading == Look::Toon ? Lit : Base->Shading == Look::Hair ? Lit | Hair | Gloss : 0;
     features |= Base->Blending != Blend::Opaque ? Blended : 0;
     for (const FeatureRow& row : kFeatures)
         features |= !row.Property.empty() && Find(row.Property) ? row.Bit : 0;
