@@ -108,7 +108,8 @@ const std::vector<Ref<Camera>>& CamerasInOrder(bool isScreenHidden) {
 }
 
 ScenePass& BeginOverlay(const View& view) {
-    static const RenderSettings kStudio;
+    // A fog that nothing reaches lets these share the world's shaders.
+    static const RenderSettings kStudio{.Fog = true, .FogStart = 1e6f, .FogEnd = 2e6f};
     Kept().Pass.Begin(view, kStudio);
     return Kept().Pass;
 }
@@ -153,8 +154,7 @@ void DrawFrame() {
         Frame().BeginDrawing();
     else
         Frame().Resolve();
-    Ui::Draw();
-    Frame().Resolve();
+    Ui::Draw([] { Frame().Resolve(); });
     Texture::ReleaseIdle();
 }
 

@@ -53,10 +53,10 @@ void Painter::Pen::Follow(const Selectable& control) {
     }
 }
 
-void Painter::Draw() {
+void Painter::Draw(const std::function<void()>& afterModels) {
     if (GlyphAtlas::Instance().Generation() != m_atlasGeneration)
         Gather();
-    m_batches.Draw();
+    m_batches.Draw(afterModels);
 }
 
 const UiBatches& Painter::Gather() {

@@ -12,7 +12,7 @@ class Selectable;
 class Painter {
 public:
     const UiBatches& Gather();
-    void Draw();
+    void Draw(const std::function<void()>& afterModels);
 
 private:
     /// What an object inherits from those above it.

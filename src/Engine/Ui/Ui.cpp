@@ -102,8 +102,8 @@ Outlook Prepare() {
     return {batches.CoverScreen(), batches.HaveModels()};
 }
 
-void Draw() {
-    ThePainter().Draw();
+void Draw(const std::function<void()>& afterModels) {
+    ThePainter().Draw(afterModels);
 }
 
 }  // namespace Engine::Ui

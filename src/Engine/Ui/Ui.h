@@ -32,7 +32,8 @@ struct Outlook {
 
 /// Gathers every canvas, and over them the loose effects of the UI layer.
 Outlook Prepare();
-/// Draws what was gathered into the bound framebuffer, which has the screen's size.
-void Draw();
+/// Draws what was gathered into the bound framebuffer, which has the screen's size. `afterModels` may bind
+/// another that holds the same picture.
+void Draw(const std::function<void()>& afterModels);
 
 }  // namespace Engine::Ui

@@ -132,10 +132,13 @@ void UiBatches::Add(Drawable& drawable, const View& view, const Clip& clip) {
     m_batches.back().Drawables.push_back(&drawable);
 }
 
+bool UiBatches::Batch::HasModels() const {
+    return std::ranges::any_of(Drawables,
+                               [](const Drawable* drawable) { return drawable->MaterialFor(0)->WritesDepth(); });
+}
+
 bool UiBatches::HaveModels() const {
-    const auto isModel = [](const Drawable* drawable) { return drawable->MaterialFor(0)->WritesDepth(); };
-    return std::ranges::any_of(m_batches,
-                               [&](const Batch& batch) { return std::ranges::any_of(batch.Drawables, isModel); });
+    return std::ranges::any_of(m_batches, &Batch::HasModels);
 }
 
 UiBatches::Batch& UiBatches::BatchFor(const State& state, const Rect& bounds) {
@@ -150,18 +153,24 @@ UiBatches::Batch& UiBatches::BatchFor(const State& state, const Rect& bounds) {
     return m_batches.emplace_back(Batch{state, bounds});
 }
 
-void UiBatches::Draw() {
-    if (m_batches.empty())
-        return;
+void UiBatches::Draw(const std::function<void()>& afterModels) {
+    const auto pastModels = std::find_if(m_batches.rbegin(), m_batches.rend(), std::mem_fn(&Batch::HasModels)).base();
+    const auto rest =
+        std::find_if(pastModels, m_batches.end(), [](const Batch& batch) { return batch.Key.Clipping.MaskDepth == 0; });
     Upload();
+    const size_t offset = Draw({m_batches.begin(), rest}, 0);
+    afterModels();
+    Draw({rest, m_batches.end()}, offset);
+}
+
+size_t UiBatches::Draw(std::span<const Batch> batches, size_t offset) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    if (std::ranges::any_of(m_batches, [](const Batch& batch) { return batch.Key.Clipping.MaskDepth > 0; }))
+    if (std::ranges::any_of(batches, [](const Batch& batch) { return batch.Key.Clipping.MaskDepth > 0; }))
         glClear(GL_STENCIL_BUFFER_BIT);
 
-    size_t offset = 0;
-    for (const Batch& batch : m_batches) {
+    for (const Batch& batch : batches) {
         ApplyClip(batch.Key.Clipping);
         if (!batch.Drawables.empty()) {
             Renderer::Draw(batch.Drawables, batch.DrawablesView);
@@ -173,6 +182,7 @@ void UiBatches::Draw() {
     }
     ApplyClip({{Vec2(0), Screen::Size()}});
     glBindVertexArray(0);
+    return offset;
 }
 
 void UiBatches::Upload() {

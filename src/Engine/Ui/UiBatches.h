@@ -4,6 +4,9 @@
 #include "Engine/Render/View.h"
 #include "Engine/Ui/UiMesh.h"
 
+#include <functional>
+#include <span>
+
 namespace Engine {
 
 class Drawable;
@@ -30,7 +33,8 @@ public:
     void Add(const UiMesh& mesh, const Clip& clip);
     /// Drawables that follow one another share a depth buffer.
     void Add(Drawable& drawable, const View& view, const Clip& clip);
-    void Draw();
+    /// Calls `afterModels` once the last model is drawn and the masks around it are left.
+    void Draw(const std::function<void()>& afterModels);
 
     /// Whether nothing that is drawn before them would show.
     bool CoverScreen() const { return m_coverScreen; }
@@ -52,10 +56,14 @@ private:
         std::vector<uint32_t> Indices;
         std::vector<Drawable*> Drawables;  // instead of triangles
         View DrawablesView;
+
+        bool HasModels() const;
     };
 
     Batch& BatchFor(const State& state, const Rect& bounds);
     void Upload();
+    /// `offset` is where their indices begin, in bytes; returns where they end.
+    size_t Draw(std::span<const Batch> batches, size_t offset);
     void Apply(const State& state);
 
     Shader m_plain;
