@@ -96,7 +96,8 @@ void PrintMeasures(Object& subject) {
             box.Add(toWorld * Vec4(vertex.Position, 1));
     }
     if (!box.IsEmpty())
-        fmt::print("{} triangles, x {:.2f}..{:.2f}, y {:.2f}..{:.2f}, z {:.2f}..{:.2f}\n", triangles, box.Min.x, box.Max.x, box.Min.y, box.Max.y, box.Min.z, box.Max.z);
+        fmt::print("{} triangles, x {:.2f}..{:.2f}, y {:.2f}..{:.2f}, z {:.2f}..{:.2f}\n", triangles, box.Min.x,
+                   box.Max.x, box.Min.y, box.Max.y, box.Min.z, box.Max.z);
 }
 
 void Preview(const Request& request) {

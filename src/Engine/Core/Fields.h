@@ -247,7 +247,8 @@ Fields<T>& Fields<T>::Add(std::string_view name, Value Holder::*member) {
 template <class T>
 template <class Value>
 Fields<T>& Fields<T>::Carry(Value T::*member) {
-    m_fields.push_back({{}, [](T&, const Data& node, const Links&) { node.Fail("a field needs a name"); },
+    m_fields.push_back({{},
+                        [](T&, const Data& node, const Links&) { node.Fail("a field needs a name"); },
                         [member](const T& from, T& to, const Links& links) {
                             to.*member = from.*member;
                             Detail::Remap(to.*member, links);

@@ -34,7 +34,8 @@ void Reward::OnFirstFrame() {
 }
 
 void Reward::SetRewardLevelImg(int level, int index) {
-    const auto rewards = RewardDataManager::Instance().Where([level](const RewardData& row) { return row.lv == level; });
+    const auto rewards =
+        RewardDataManager::Instance().Where([level](const RewardData& row) { return row.lv == level; });
     if (level < kBlock || rewards.empty())
         return;
     SpriteManager::Instance().SetRewardIcon(RewardIconImgs.at(index), rewards.front()->reward_id);

@@ -31,7 +31,7 @@ children:
 
 TEST_F(SpringBones, LongHairLiesOnTheRoadAndSwingsAlikeAtAnyFrameRate) {
     std::vector<Vec3> middles;
-    for (const float fps : {45, 80}) { // the longest and a short step
+    for (const float fps : {45, 80}) {  // the longest and a short step
         Fps = fps;
         const Ref<Object> runner = SpawnRunner();
         Step();

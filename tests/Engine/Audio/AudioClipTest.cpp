@@ -15,7 +15,8 @@ using namespace Engine;
 TEST(AudioClip, EveryFormatDecodesAndSeeksAtAnyRate) {
     const TempFolder folder;
     const auto sound = Recording::Tone(317);
-    for (const auto& [name, rate] : {std::pair{"a.wav", 8000}, {"b.flac", 96'000}, {"c.ogg", 22'050}, {"d.mp3", 48'000}}) {
+    for (const auto& [name, rate] :
+         {std::pair{"a.wav", 8000}, {"b.flac", 96'000}, {"c.ogg", 22'050}, {"d.mp3", 48'000}}) {
         SCOPED_TRACE(name);
         const auto file = Recording::Write(folder / name, 3, rate, sound);
         for (const auto& clip : {AudioClip::FromFile(file), AudioClip::FromBytes(*Files::Read(file), "bytes")}) {
@@ -38,7 +39,8 @@ TEST(AudioClip, AVariableRateMp3WithoutAHeaderHasItsWholeLength) {
     const TempFolder folder;
     std::minstd_rand random;
     const auto noiseThenSilence = [&](double time) { return time < 1 ? random() % 1000 / 2000.0 : 0; };
-    const auto clip = AudioClip::FromFile(Recording::Write(folder / "a.mp3", 10, 44'100, noiseThenSilence, {"-V2", "-t"}));
+    const auto clip =
+        AudioClip::FromFile(Recording::Write(folder / "a.mp3", 10, 44'100, noiseThenSilence, {"-V2", "-t"}));
     ASSERT_TRUE(clip);
     EXPECT_NEAR(clip->Length(), 10, 0.1);
 }

@@ -9,7 +9,9 @@ using namespace Engine;
 
 namespace {
 
-MeshPtr Model(std::string_view yaml) { return Mesh::FromData(Data::Parse(yaml, "model.yaml")); }
+MeshPtr Model(std::string_view yaml) {
+    return Mesh::FromData(Data::Parse(yaml, "model.yaml"));
+}
 
 /// Right only for a closed mesh whose triangles all face outwards.
 float VolumeOf(const Mesh& mesh) {
@@ -29,7 +31,8 @@ int NormalsAgainstTheirFace(const Mesh& mesh) {
     for (size_t i = 0; i < indices.size(); ++i) {
         const size_t first = i - i % 3;
         const Vec3 face = glm::cross(corner(first + 1) - corner(first), corner(first + 2) - corner(first));
-        wrong += glm::length(face) > 1e-6f && !(glm::dot(glm::normalize(face), mesh.Vertices[indices[i]].Normal) > 0.3f);
+        wrong +=
+            glm::length(face) > 1e-6f && !(glm::dot(glm::normalize(face), mesh.Vertices[indices[i]].Normal) > 0.3f);
     }
     return wrong;
 }
@@ -79,7 +82,8 @@ TEST_F(Models, ShapesAreClosedAndFaceOutwards) {
 }
 
 TEST_F(Models, MistakesNameFileAndLine) {
-    for (const char* part : {"{box: 1, colour: red}", "{box: 1, sphere: 1}", "{tube: [[0, 0, 0]]}", "{sphere: 1, sides: 2}", "{box: 1, mirror: w}", "{use: Nothing}", "{box: 1, slot: -1}"}) {
+    for (const char* part : {"{box: 1, colour: red}", "{box: 1, sphere: 1}", "{tube: [[0, 0, 0]]}",
+                             "{sphere: 1, sides: 2}", "{box: 1, mirror: w}", "{use: Nothing}", "{box: 1, slot: -1}"}) {
         const std::string failure = FailureOf([&] { Model(fmt::format("- box: 1\n- {}", part)); });
         EXPECT_TRUE(failure.starts_with("model.yaml:2")) << part << ": " << failure;
     }
@@ -91,7 +95,8 @@ TEST_F(Models, EntriesOfAFileBuildOnOneAnother) {
 Brick: {params: {long: 1}, box: [1, 1, $long]}
 Wall: [{use: Brick}, {use: Brick, with: {long: 4}, slot: 1, color: ff0000}]
 Loop: {use: Loop})"));
-    ASSERT_TRUE(Files::Write(package / "Materials/Kit.yaml", "{Hair: {look: Hair, _Gloss: 2}, Red: {base: Hair, _Color: ff0000}}"));
+    ASSERT_TRUE(Files::Write(package / "Materials/Kit.yaml",
+                             "{Hair: {look: Hair, _Gloss: 2}, Red: {base: Hair, _Color: ff0000}}"));
     Package::Mount(package.Path());
 
     const MeshPtr wall = Mesh::Load("models/kit/wall");
@@ -123,7 +128,8 @@ TEST_F(Models, CombiningMovesPiecesAndMayKeepThemApart) {
 
 TEST_F(Models, AnOwnMaterialIsCopiedOnceAndLeavesOthersAlone) {
     const Object& original = ParseTemplate("MeshRenderer: {Material: {_Gloss: 1}}");
-    MeshRenderer &first = Instantiate(original)->Require<MeshRenderer>(), &second = Instantiate(original)->Require<MeshRenderer>();
+    MeshRenderer &first = Instantiate(original)->Require<MeshRenderer>(),
+                 &second = Instantiate(original)->Require<MeshRenderer>();
 
     const MaterialPtr own = first.OwnMaterial();
     own->SetFloat("_Gloss", 2);

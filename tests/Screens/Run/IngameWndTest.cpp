@@ -1,7 +1,7 @@
+#include "Screens/Run/IngameWnd.h"
 #include "Data/LookTables.h"
 #include "Engine/Render/RenderSettings.h"
 #include "Engine/Ui/CanvasGroup.h"
-#include "Screens/Run/IngameWnd.h"
 #include "Screens/Run/RunScreensTest.h"
 
 namespace {

@@ -1,6 +1,6 @@
+#include "Screens/Run/PrepareWnd.h"
 #include "Data/SongDataManager.h"
 #include "Engine/Render/RenderSettings.h"
-#include "Screens/Run/PrepareWnd.h"
 #include "Screens/Run/RunScreensTest.h"
 
 namespace {

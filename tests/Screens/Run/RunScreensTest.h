@@ -13,7 +13,11 @@ protected:
 
     /// A player at that level, whom no story and no rating prompt interrupts.
     static Game::Setup AtLevel(int level, Game::Setup setup = {}) {
-        setup.Stored.insert(setup.Stored.end(), {{"UnlockedSongsCount", level}, {"ChapterIndex1", 1}, {"ChapterIndex2", 1}, {"ChapterIndex3", 1}, {"IsClickRate", 0}});
+        setup.Stored.insert(setup.Stored.end(), {{"UnlockedSongsCount", level},
+                                                 {"ChapterIndex1", 1},
+                                                 {"ChapterIndex2", 1},
+                                                 {"ChapterIndex3", 1},
+                                                 {"IsClickRate", 0}});
         return setup;
     }
 

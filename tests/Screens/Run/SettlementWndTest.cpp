@@ -1,10 +1,10 @@
+#include "Screens/Run/SettlementWnd.h"
 #include "Data/LookTables.h"
 #include "Data/SongDataManager.h"
 #include "Screens/Run/RecommendItem.h"
 #include "Screens/Run/RecommendManager.h"
 #include "Screens/Run/RotateArrow.h"
 #include "Screens/Run/RunScreensTest.h"
-#include "Screens/Run/SettlementWnd.h"
 
 namespace {
 
@@ -150,7 +150,8 @@ TEST_F(SettlementWndTest, WingsLeadThroughTheStoreOnceADay) {
 TEST_F(SettlementWndTest, TheLevelBarShowsTheBlockOfFive) {
     Game& game = Running(kQuietLevel, {.Config = {kNoAds}});
 
-    for (const auto& [level, slots] : std::map<int, std::string>{{3, "[1][2][3]45"}, {5, "[1][2][3][4][5]"}, {7, "[6][7]8910"}}) {
+    for (const auto& [level, slots] :
+         std::map<int, std::string>{{3, "[1][2][3]45"}, {5, "[1][2][3][4][5]"}, {7, "[6][7]8910"}}) {
         DataManager::PlayerLevel = level;
         Finish(game, 0).Wait(0.5f);
         std::string shown;
@@ -182,7 +183,9 @@ TEST_F(SettlementWndTest, AnOutfitIsRecommendedThreeTimesAndLockedSongsFillUp) {
         Finish(game, 0);
         std::string cards;
         for (const auto [type, id] : RecommendManager::Instance->GetRecommendContent())
-            cards += type == ERecommendType::Skin ? 'O' : SongDataManager::Instance().GetItem(id)->IsUnLock() ? 'u' : 'L';
+            cards += type == ERecommendType::Skin                          ? 'O'
+                     : SongDataManager::Instance().GetItem(id)->IsUnLock() ? 'u'
+                                                                           : 'L';
         EXPECT_EQ(cards, expected);
         SettlementWnd::CloseIfOpen();
         game.Wait(0.1f);

@@ -120,8 +120,8 @@ private:
 
     void ReadVoice(const std::string& name, Words& words) {
         static const std::map<std::string, double Voice::*> kOptions{
-            {"level", &Voice::Level}, {"pan", &Voice::Pan},   {"room", &Voice::Room},
-            {"echo", &Voice::Echo},   {"pump", &Voice::Pump}, {"strum", &Voice::Strum}, {"tone", &Voice::Tone}};
+            {"level", &Voice::Level}, {"pan", &Voice::Pan},     {"room", &Voice::Room}, {"echo", &Voice::Echo},
+            {"pump", &Voice::Pump},   {"strum", &Voice::Strum}, {"tone", &Voice::Tone}};
         Voice voice{name, m_at.Find(m_instruments, words.Next("instrument"), "instrument")};
         if (!voice.Preset.IsKit)
             voice.Register = ParsePitch(m_at, words.Next("register"));

@@ -74,7 +74,8 @@ void ShopActorItem::CheckUnclokType() {
     SetVisible("InUse", false);
     const ActorData& actor = *TableItem();
     if (actor.LockType == kLockedByDiamonds)
-        SetButton(DataManager::DiamondColor, std::to_string(actor.LockNum), "DiamondImg", [this] { OnClickDiamondBtn(); });
+        SetButton(DataManager::DiamondColor, std::to_string(actor.LockNum), "DiamondImg",
+                  [this] { OnClickDiamondBtn(); });
     else if (actor.LockType == kLockedByAd)
         SetButton(DataManager::AdColor, UILocalization::Name("ad"), "AdImg", [this] { OnClickADBtn(); });
 }

@@ -39,9 +39,9 @@ void StoreItem::ShowPicture() const {
 
 void StoreItem::SetBadgeText() const {
     const bool hasBonus = m_look && m_look->SkillType > 0;
-    SetText("PropertyImg",
-            hasBonus ? std::to_string(m_look->SkillNum) + GameManager::GetItemPropertyEndwishSymbol(m_look->SkillType - 1)
-                     : "");
+    SetText("PropertyImg", hasBonus ? std::to_string(m_look->SkillNum) +
+                                          GameManager::GetItemPropertyEndwishSymbol(m_look->SkillType - 1)
+                                    : "");
 }
 
 void StoreItem::SetButtonContent() const {
