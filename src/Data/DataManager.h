@@ -71,6 +71,7 @@ public:
     /// Until the player picks one: the system's language if the game has it, else English.
     static inline StoredProperty<std::string> Language{"Language", "", {.Read = LanguageOrSystem}};
     static inline Stored<std::string> CountryCodeByIp{"CountryCodeByIp"};
+    static inline Stored<bool> isChina{"isChina", true};  // picked the shielded songs on a developer's desk
     static bool IsShieldSongsCountry();
     static bool isBrazil();
 
@@ -112,6 +113,7 @@ public:
     static inline StoredProperty<bool> ShowShopRedPoint{"ShowShopRedPoint", true, {.Written = StoreShopRedPoint}};
     static inline Stored<bool> SongListRedPoint{"SongListRedPoint", true};
     static inline Stored<bool> ClickMainMenuShopBtn{"ClickMainMenuShopBtn", false};
+    static inline Stored<bool> ClickPrepareWndSkinBtn{"ClickPrepareWndSkinBtn", false};
     /// True the first time it is asked on a day of the year.
     static bool IsCanShowStoreWingPage();
 
@@ -126,6 +128,8 @@ public:
     /// The app-open ad test state, kept for each version of the app.
     static int UseForAppTestOpenAdState();
     static void SetUseForAppTestOpenAdState(int state);
+    static inline Stored<int> FirstLoadAdTimes{"FirstLoadAdTimes", 0};
+    static inline Stored<int> ATTResult{"ATTResult", 0};  // the answer to the tracking prompt
 
     // Developer switches.
     static inline Stored<int> DebugLevel{"DebugLevel", 4};
@@ -134,6 +138,7 @@ public:
     static inline Stored<bool> UseGreenScene{"UseGreenScene", false};
     static inline Stored<float> CMDeadZoneWidth{"CMDeadZoneWidth", 0.8f};
     static inline Stored<float> CMCameraDistanRate{"CMCameraDistanRate", 1};
+    static inline Stored<float> CMCameraMaxDamping{"CMCameraMaxDamping", 3};
     static inline Stored<float> HairLength{"HiarLength", 0.04f};
     static inline Stored<float> SawMoveSpeed{"SawMoveSpeed", -1};  // seconds a sweep; negative: each saw's own
 
