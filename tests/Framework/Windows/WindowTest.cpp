@@ -11,6 +11,8 @@
 #include "Framework/Windows/HintBoxWnd.h"
 #include "Framework/Windows/UIRoot.h"
 #include "Framework/Windows/WindowManager.h"
+#include "Screens/Menu/Songs/DIYSongCard.h"
+#include "Screens/Menu/Songs/FavoritesCard.h"
 
 namespace {
 
@@ -258,6 +260,12 @@ TEST_F(Windows, AnItemOutlivesItsTemplateAndTheNextLoadsItAgain) {
     EXPECT_FALSE(original);
     EXPECT_TRUE(first->Control("IconImg"));
     EXPECT_TRUE(UIItem::Create<ActorItemCard>(nullptr)->Control("IconImg"));
+}
+
+TEST_F(Windows, TheCardsThatNoListShowsYetAreBuiltFromTheirTemplates) {
+    EXPECT_TRUE(UIItem::Create<ActorItemCard>(nullptr)->Control("DiamondTxt"));
+    EXPECT_TRUE(UIItem::Create<DIYSongCard>(nullptr)->Control("PlayBtn"));
+    EXPECT_TRUE(UIItem::Create<FavoritesCard>(nullptr)->Control("songName"));
 }
 
 TEST_F(Windows, ADeferredCallCountsWholeFramesAndReplacesAnEarlierOne) {
