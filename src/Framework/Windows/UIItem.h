@@ -42,6 +42,7 @@ public:
     static void DestroyAllPrefabInstance();
 
     Object& Self() const { return *ControlRoot(); }
+    void SetName(std::string name) { Self().SetName(std::move(name)); }
     Engine::RectTransform& RectTransform() const;
 
     const std::any& Data() const { return m_data; }
