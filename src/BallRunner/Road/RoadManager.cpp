@@ -50,8 +50,13 @@ void RoadManager::BuildRoads(std::span<RingData> rows) {
     Ref<IRoad> previous;
     for (int number = 0; const std::span<RingData> segment : RingRows::Segments(rows)) {
         ++number;
-        if (!segment.front().CanInstatiate || segment.front().Type != RingData::kRoadStart)
+        if (!segment.front().CanInstatiate)
             continue;
+        if (segment.front().Type != RingData::kRoadStart) {
+            if (!previous)
+                Engine::Log::Error("路面生成错误！");
+            continue;
+        }
 
         NormalRoadGen generator(segment, *RouteParent, number, previous);
         generator.Generate();
