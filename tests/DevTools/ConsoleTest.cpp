@@ -63,6 +63,15 @@ TEST(Console, OtherTextChangesNothing) {
     EXPECT_TRUE(game.Do("get Sensitivity")["value"].IsNull());
 }
 
+TEST(Console, ALevelFromTheConsoleBringsItsRewardWithoutAResultsScreen) {
+    Game game;
+    const int outfit = game.ReachPrepareScreen().Stored<int>("PlayerSkinID");
+    Enter(game, "lv@2").TapWhenReady("GetRewardWnd/AdBtn").WatchAd().Wait(1);
+    EXPECT_NE(game.Stored<int>("PlayerSkinID"), outfit);
+    EXPECT_FALSE(game.IsVisible("GetRewardWnd"));
+    EXPECT_EQ(game.State()["faults"].AsInt(), 0);
+}
+
 TEST(Console, ClearLeavesAnEmptyStore) {
     Game game({{"DiamondCount", 7}});
     Enter(game.ReachPrepareScreen(), "clear").Relaunch();
@@ -132,6 +141,21 @@ TEST(SongImportTool, TurnsAFolderIntoNotesAndRowsAndKeepsWhatFails) {
     Recording::Write(music / "Encore by Someone Artlist.mp3", 40, 22050, Recording::Plucks(0.5));
     Enter(game, "musicmaker").Wait(10);
     EXPECT_TRUE(exists(game.DataFolder() / "Resources/Notes/11002_Encore_BY_Someone.txt"));
+}
+
+TEST(SongImportTool, NamesTheSongByItsFileAndRatesItByItsNotes) {
+    std::optional<TempSongData> row = TempSongData::FromFileName(11003, "Night-Sky by Some-Band Artlist.mp3");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->NoteName(), "11003_Night_Sky_BY_Some_Band");
+
+    const std::pair<int, const char*> rates[] = {
+        {151, "\t4\t151\t"}, {150, "\t3\t150\t"}, {135, "\t3\t135\t"}, {134, "\t2\t134\t"}};
+    for (const auto& [notesPerMinute, cells] : rates) {
+        row->noteNumPerMinutes = notesPerMinute;
+        EXPECT_THAT(row->songDataStr(), HasSubstr(std::string("\tNight Sky\tSome Band\t11003\t")));
+        EXPECT_THAT(row->songDataStr(), HasSubstr(std::string("\t25") + cells)) << notesPerMinute;
+    }
+    EXPECT_FALSE(TempSongData::FromFileName(11003, "Night-Sky.mp3"));
 }
 
 TEST(SongImportTool, RawSamplesBecomeAClip) {
