@@ -137,6 +137,12 @@ TEST(SongImportTool, TurnsAFolderIntoNotesAndRowsAndKeepsWhatFails) {
         EXPECT_TRUE(exists(game.DataFolder() / file)) << file;
     EXPECT_THAT(std::vector<std::filesystem::path>(std::filesystem::directory_iterator(music.Path()), {}),
                 testing::UnorderedElementsAreArray(kept));
+    std::vector<std::string> copies;
+    for (const auto& copy : std::filesystem::directory_iterator(game.DataFolder() / "AssetsPackage/Sounds/Songs"))
+        copies.push_back(copy.path().filename().string());
+    EXPECT_THAT(copies,
+                testing::UnorderedElementsAre("11000_Night_Sky_BY_Some_Band.mp3", "11001_slow_waltz_BY_ann__bo.mp3"))
+        << "what fails leaves no copy";
 
     Recording::Write(music / "Encore by Someone Artlist.mp3", 40, 22050, Recording::Plucks(0.5));
     Enter(game, "musicmaker").Wait(10);
