@@ -14,12 +14,10 @@ constexpr float kSpinnerSpeed = 0.03f;  // a frame
 
 void AdWatingWnd::Show(float seconds) {
     const auto window = GlobalFunc::OpenWnd<AdWatingWnd>();
-    const Ref<LoadingRing> ring = window->Control<LoadingRing>("LoadingImg");
-    if (!ring)
-        return;
+    window->StartRoutine(window->AutoClose(seconds, false));  // with or without a spinner, the wait must end
     window->m_spinner.Stop();
-    window->m_spinner = window->StartRoutine(Utils::LoadingTexture(ring->Material(), kSpinnerSpeed));
-    window->StartRoutine(window->AutoClose(seconds, false));
+    if (const Ref<LoadingRing> ring = window->Control<LoadingRing>("LoadingImg"))
+        window->m_spinner = window->StartRoutine(Utils::LoadingTexture(ring->Material(), kSpinnerSpeed));
 }
 
 void AdWatingWnd::ShowThenAutoClose(float seconds) {
