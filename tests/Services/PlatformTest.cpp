@@ -59,16 +59,36 @@ TEST_F(Platform, OnlyASoundAnswerChangesTheStoredCountry) {
     }
 }
 
-TEST_F(Platform, TheAppOpenSwitchIsReadForThisVersion) {
+struct SwitchFile {
+    const char* Name;
+    int Status;
+    std::string Body;  // "{}" stands for this version
+    int Stored;
+};
+
+class AppOpenSwitch : public Platform, public WithParamInterface<SwitchFile> {};
+
+TEST_P(AppOpenSwitch, IsReadForThisVersionAndIsOtherwiseOff) {
+    const SwitchFile& file = GetParam();
+    DataManager::SetUseForAppTestOpenAdState(7);
     Configure("ContentServerBase", Server.Url());
     Server.Answer("/IOSPublic/other/adsplash_switch.json.txt",
-                  Reply::Ok(fmt::format(R"({{"version0.1": 5, "version{}": "2"}})", Engine::Device::AppVersion())));
+                  Reply::With(file.Status, fmt::format(fmt::runtime(file.Body), Engine::Device::AppVersion())));
 
     Start();
     AwaitFetches();
 
-    EXPECT_EQ(DataManager::UseForAppTestOpenAdState(), 2);
+    EXPECT_EQ(DataManager::UseForAppTestOpenAdState(), file.Stored);
 }
+
+INSTANTIATE_TEST_SUITE_P(, AppOpenSwitch,
+                         Values(SwitchFile{"AsText", 200, R"({{"version0.1": 5, "version{}": "2"}})", 2},
+                                SwitchFile{"AsNumber", 200, R"({{"version{}": 3}})", 3},
+                                SwitchFile{"ForAnotherVersion", 200, R"({{"version0.1": 5}})", 0},
+                                SwitchFile{"NotANumber", 200, R"({{"version{}": "on"}})", 0},
+                                SwitchFile{"NotAnObject", 200, "<html>{}</html>", 0},
+                                SwitchFile{"ServerError", 500, R"({{"version{}": 4}})", 0}),
+                         [](const auto& info) { return info.param.Name; });
 
 TEST_F(Platform, SilentServersHoldNothingUpAndNoKeyIsLogged) {
     for (const char* setting : {"ContentServerBase", "CountryLookupBase"})
