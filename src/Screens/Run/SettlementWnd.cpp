@@ -2,9 +2,11 @@
 
 #include "Data/DataManager.h"
 #include "Framework/App/GlobalFunc.h"
+#include "Framework/Windows/UIRoot.h"
 #include "Run/GameManager.h"
 #include "Screens/Menu/NewStoreWnd.h"
 #include "Screens/Menu/StoreWnd.h"
+#include "Screens/Menu/UIResourceBar.h"
 #include "Screens/Run/RotateArrow.h"
 
 namespace {
@@ -56,6 +58,8 @@ void SettlementWnd::BeforeReveal() {
 }
 
 void SettlementWnd::BeforeDeparture() {
-    if (std::exchange(m_canUplevel, false))
-        ++DataManager::PlayerLevel;
+    if (!std::exchange(m_canUplevel, false))
+        return;
+    ++DataManager::PlayerLevel;
+    UIRoot::Instance().ResourceBar->UpdateLevel();  // beside the reward that the new level may bring
 }
