@@ -1,5 +1,6 @@
 #include "Driver/Game.h"
 #include "Run/TestTrack.h"
+#include "Support/Analytics.h"
 
 #include <gmock/gmock.h>
 
@@ -93,6 +94,15 @@ TEST(FirstLaunch, LeadsThroughTheFirstSongAndItsRewardToTheSecond) {
     for (const auto& [key, value] : std::map<std::string, int>{
              {"DiamondCount", diamonds}, {"UnlockedSongsCount", 2}, {"StarCount", 3}, {"CurrentSceneId", 1011}})
         EXPECT_EQ(game.Stored<int>(key), value) << key;
+
+    const Analytics tracking(game.DataFolder(), "tracking");
+    EXPECT_THAT(tracking.Names({"game_", "page_show", "ads_", "adi_s", "adi_is"}),
+                ElementsAre("game_start", "game_play", "page_show", "game_finish", "ads_shouldshow", "adi_shouldshow",
+                            "adi_show_success", "adi_isready", "page_show", "game_play", "page_show", "game_start"));
+    EXPECT_THAT(tracking.Values("game_finish", "star"), ElementsAre("3"));
+    EXPECT_THAT(
+        Analytics(game.DataFolder(), "cloud").Values("page_show", "page"),
+        ElementsAre(R"("ready")", R"("game")", R"("result")", R"("shop")", R"("ready")", R"("game")", R"("ready")"));
 }
 
 TEST(FirstLaunch, AFallIsRevivedAndTheNextOneGivenUp) {
