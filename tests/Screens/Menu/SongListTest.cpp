@@ -279,7 +279,7 @@ TEST(SongList, TheChristmasOfferUnlocksItsSongsAndStaysOnTheHotTab) {
     EXPECT_TRUE(game.IsVisible("SongListWnd/HotSelect"));
 }
 
-TEST(SongList, AThousandSongsTakeOnlyTheCardsInView) {
+TEST(SongList, AThousandSongsScrollByWheelAndDragWithOnlyTheCardsInView) {
     std::vector<SongData> songs(1000);
     std::vector<SongData*> rows;
     for (int id = 1000; SongData & song : songs) {
@@ -295,6 +295,13 @@ TEST(SongList, AThousandSongsTakeOnlyTheCardsInView) {
         Scroll(game, 25);
 
     EXPECT_TRUE(game.IsVisible("SongListWnd/Song1999"));
+    EXPECT_LE(list->Self().GetAllBelow<NormalSongCard>(Engine::Search::All).size(), 8u);
+
+    // and back up by flicks of the finger
+    for (int flick = 0; flick < 100 && !list->CellOf(0); ++flick)
+        game.Drag({0.5f, 0.3f}, {0.5f, 0.8f}, 4).Wait(0.2f);
+    EXPECT_TRUE(game.Wait(1).IsVisible("SongListWnd/Song1000"));
+    EXPECT_THAT(game.Windows(), ElementsAre("PrepareWnd", "SongListWnd"));  // no flick bought a card it began on
     EXPECT_LE(list->Self().GetAllBelow<NormalSongCard>(Engine::Search::All).size(), 8u);
     game.Tap("SongListWnd/CloseButton");
 }
