@@ -252,6 +252,21 @@ TEST(SongList, TheBackgroundFlashesToAPreviewAndComesBackFromTheSettings) {
     EXPECT_GT(coloursSeen(), 2u);
 }
 
+TEST(SongList, ItsFairyLightsTakeTurnsEverySecond) {
+    Game game({.InProcess = true});
+    ReachList(game);
+    const Ref<Engine::Image> even = SongListWnd::Instance()->Control<Engine::Image>("Festival/Even");
+    const Ref<Engine::Image> odd = SongListWnd::Instance()->Control<Engine::Image>("Festival/Odd");
+
+    std::vector<bool> lit;
+    for (int second = 0; second < 4; ++second, game.Wait(1)) {
+        EXPECT_NE(even->IsEnabled(), odd->IsEnabled()) << second;
+        lit.push_back(even->IsEnabled());
+    }
+
+    EXPECT_THAT(lit, testing::AnyOf(ElementsAre(true, false, true, false), ElementsAre(false, true, false, true)));
+}
+
 TEST(SongList, TheHotTabClearsTheRedPointsAndSomeCountriesHaveNoTabs) {
     Game game;
     EXPECT_TRUE(ReachList(game).IsVisible("SongListWnd/Hot/RedPoint"));
