@@ -1,7 +1,9 @@
+#include "Data/DataManager.h"
 #include "Data/SongDataManager.h"
 #include "Driver/Game.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Ui/Image.h"
+#include "Engine/Ui/Text.h"
 #include "Framework/Resources/SoundAssetManager.h"
 #include "Run/GameManager.h"
 #include "Screens/Menu/SongListWnd.h"
@@ -71,6 +73,32 @@ TEST(SongList, UnlocksFavouritesAndTheLanguageAreThereAfterARelaunch) {
     EXPECT_TRUE(game.IsVisible("SongListWnd/Song104/playBtn"));
     EXPECT_TRUE(game.IsVisible("SongListWnd/Song105/playBtn"));
     EXPECT_EQ(game.Text("SongListWnd/Song101/DiffTxt"), "Leicht");
+}
+
+TEST(SongList, ACardShowsItsSongsStarsTagAndDifficulty) {
+    Game game({.Stored = {{"101_StarNum", 3}, {"IsFullCombo_101", 1}, {"102_StarNum", 2}}, .InProcess = true});
+    ReachList(game);
+    const auto shown = [&game](const std::string& path) { return game.IsVisible("SongListWnd/" + path); };
+    const auto tint = [](const std::string& card) {
+        return SongListWnd::Instance()->Control<Engine::Text>(card + "/DiffTxt")->GetColor();
+    };
+    EXPECT_TRUE(shown("Song101/StarPanelCombo/Star2"));
+    EXPECT_FALSE(shown("Song101/StarPanel"));
+    EXPECT_TRUE(shown("Song102/StarPanel/Star1"));
+    EXPECT_FALSE(shown("Song102/StarPanel/Star2") || shown("Song102/StarPanelCombo"));
+    EXPECT_FALSE(shown("Song103/StarPanel/Star0"));
+
+    EXPECT_TRUE(shown("Song102/hotImg") && shown("Song105/newImg"));
+    EXPECT_FALSE(shown("Song101/hotImg") || shown("Song101/newImg") || shown("Song102/newImg"));
+    EXPECT_EQ(tint("Song101"), DataManager::EasyColor);
+
+    game.Tap("SongListWnd/Hot");  // where the songs of a hard level are
+    for (int turn = 0; turn < 20 && !shown("Song110/DiffTxt"); ++turn)
+        Scroll(game, 1);
+    EXPECT_EQ(game.Text("SongListWnd/Song110/DiffTxt"), "Inferno");
+    EXPECT_EQ(tint("Song110"), DataManager::HellColor);
+    EXPECT_TRUE(shown("Song110/HellIcon"));
+    EXPECT_FALSE(shown("Song109/HellIcon"));
 }
 
 TEST(SongList, HammeringAPriceChargesOnce) {
