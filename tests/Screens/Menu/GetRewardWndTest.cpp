@@ -4,6 +4,9 @@
 #include "Data/LookTables.h"
 #include "Screens/Menu/NewStoreWnd.h"
 #include "Screens/Run/RunScreensTest.h"
+#include "Support/Analytics.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -91,6 +94,23 @@ TEST_F(GetRewardWndTest, TheLevelThatAGatesLookRaisesGetsAPopUpOfItsOwn) {
     EXPECT_FALSE(outfit.IsUnLock());
     EXPECT_TRUE(outfit.IsShowLevelReward());
     EXPECT_EQ(Diamonds(), 40);
+}
+
+TEST_F(GetRewardWndTest, DecliningIsReportedAfterThePlayersFirstTwoRunsOnly) {
+    Game& game = Prepare(TestTrack(60000), AtLevel(6));
+    for (const int runs : {1, 2, 3}) {
+        DataManager::OpenSettlementWndTimes = runs;
+        Offer(1, 1000);
+        game.TapWhenReady("GetRewardWnd/CloseBtn").Wait(0.1f);
+    }
+
+    std::vector<std::string> buttons;
+    for (const std::string& click : Analytics(game.DataFolder(), "cloud").Values("button_click")) {
+        if (click.find("SettlementWnd") != click.npos)
+            buttons.push_back(Game::Json::Parse(click).value()["button_id"].AsString());
+    }
+    EXPECT_THAT(buttons, testing::ElementsAre("011", "013"));
+    EXPECT_EQ(Diamonds(), 0);
 }
 
 TEST_F(GetRewardWndTest, ACharacterIsPaidForOnce) {

@@ -9,6 +9,7 @@
 #include "Screens/Menu/SongListWnd.h"
 #include "Screens/Menu/Songs/NormalSongCard.h"
 #include "Screens/Menu/Songs/SongListAdapter.h"
+#include "Support/Analytics.h"
 #include "Support/TestServer.h"
 
 #include <gmock/gmock.h>
@@ -99,6 +100,25 @@ TEST(SongList, ACardShowsItsSongsStarsTagAndDifficulty) {
     EXPECT_EQ(tint("Song110"), DataManager::HellColor);
     EXPECT_TRUE(shown("Song110/HellIcon"));
     EXPECT_FALSE(shown("Song109/HellIcon"));
+}
+
+TEST(SongList, OnlyTheTrackedClicksTellACardsButtonsApart) {
+    Game game({{"DiamondCount", 350}});
+    ReachList(game).Tap("SongListWnd/Song105/adBtn").CloseAd().Tap("SongListWnd/Song104/diamondBtn");
+    PreparedSong(game);
+    OpenList(game).Tap("SongListWnd/Song104/playBtn");
+    PreparedSong(game);
+
+    const auto clicks = [&game](const std::string& sdk) {
+        std::vector<std::string> buttons;
+        for (const std::string& click : Analytics(game.DataFolder(), sdk).Values("button_click")) {
+            if (click.find("SongListWnd") != click.npos)
+                buttons.push_back(Game::Json::Parse(click).value()["button_id"].AsString());
+        }
+        return buttons;
+    };
+    EXPECT_THAT(clicks("cloud"), ElementsAre("000", "000", "000"));
+    EXPECT_THAT(clicks("tracking"), ElementsAre("001", "002", "000"));
 }
 
 TEST(SongList, HammeringAPriceChargesOnce) {
