@@ -1,5 +1,8 @@
 #include "Driver/Game.h"
 #include "Engine/Core/Files.h"
+#include "Engine/Ui/Text.h"
+#include "Screens/Menu/Settings/AdjustDelayWnd.h"
+#include "Screens/Menu/Settings/LanguageWnd.h"
 
 #include <gmock/gmock.h>
 
@@ -34,6 +37,22 @@ TEST(SettingsScreen, TheLanguageListMarksTheCurrentOneAndATapOnItKeepsIt) {
 
     EXPECT_EQ(game.Windows().back(), "SettingWnd");
     EXPECT_EQ(game.Stored<std::string>("Language"), "Arabic");
+}
+
+TEST(SettingsScreen, EachScriptHasItsSizeAndTheCalibrationsButtonShrinksInRussian) {
+    Game game({.InProcess = true});
+    ReachSettings(game).Tap("SettingWnd/Adjustment").Open("LanguageWnd").Wait(0.5f);
+    const auto nameSize = [](const std::string& row) {
+        return LanguageWnd::Instance()->Control<Engine::Text>(row + "/NameText")->FontSize();
+    };
+    const auto doneSize = [] { return AdjustDelayWnd::Instance()->Control<Engine::Text>("TextClose")->FontSize(); };
+    for (const auto& [row, size] : {std::pair("Arabic", 60), {"Korean", 48}, {"Japanese", 46}, {"English", 48}})
+        EXPECT_EQ(nameSize(row), size) << row;
+    EXPECT_EQ(doneSize(), 56);
+
+    game.Tap("LanguageWnd/Russian");
+
+    EXPECT_EQ(doneSize(), 40);
 }
 
 TEST(SettingsScreen, APageOpensOnlyIfItsAddressIsSet) {
