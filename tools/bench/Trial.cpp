@@ -1,6 +1,10 @@
 #include "bench/Trial.h"
 
+#include "Data/SongData.h"
 #include "Data/SongDataManager.h"
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioDecoder.h"
+#include "Engine/Audio/Onsets.h"
 #include "Engine/Core/Files.h"
 #include "Engine/Render/Renderer.h"
 #include "Run/GameManager.h"
@@ -10,6 +14,7 @@
 #include "playtest/UiPath.h"
 
 #include <GLES3/gl3.h>
+#include <sndfile.hh>
 #include <sys/resource.h>
 
 #include <iostream>
@@ -168,6 +173,39 @@ Json Track(Playtest::Options options, int seconds) {
     return Json::Object{{"logic", Percentile(PlayToTheFinish(session, false).Logic, 0.5)}};
 }
 
+/// The busiest song, over and over for `seconds`, as an MP3 that a player might drop on the window.
+std::filesystem::path WriteLongMp3(const std::filesystem::path& file, double seconds) {
+    const auto song =
+        Engine::AudioClip::Load("Sounds/Songs/" + SongDataManager::Instance().GetItem(kBusiestSong)->File);
+    if (!song)
+        throw Engine::Failure("the busiest song has no audio");
+    std::vector<Vec2> samples(song->Samples());
+    samples.resize(song->OpenDecoder()->Read(samples));
+
+    SndfileHandle output(file.c_str(), SFM_WRITE, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 2, song->SampleRate());
+    for (auto left = static_cast<sf_count_t>(seconds * song->SampleRate()); left > 0;) {
+        const sf_count_t count = std::min(left, std::ssize(samples));
+        if (output.writef(&samples.front().x, count) != count)
+            throw Engine::Failure("cannot write {}: {}", file.string(), output.strError());
+        left -= count;
+    }
+    return file;
+}
+
+/// What an import waits for: the MP3 read through for its length, decoded again, and its onsets found.
+Json Onsets(const Playtest::Options& options) {
+    constexpr double kSeconds = 4 * 60;
+    const Session session(options);
+    const std::filesystem::path file = WriteLongMp3(options.App.DataFolder / "long.mp3", kSeconds);
+
+    const double begun = SystemSeconds();
+    const auto clip = Engine::AudioClip::FromFile(file);
+    const std::size_t onsets = clip ? Engine::DetectOnsets(*clip).size() : 0;
+    return Json::Object{{"seconds", SystemSeconds() - begun},
+                        {"audio_seconds", clip ? clip->Length() : 0},
+                        {"onsets", static_cast<double>(onsets)}};
+}
+
 }  // namespace
 
 double SystemSeconds() {
@@ -188,6 +226,8 @@ Json RunTrial(std::string_view name, const std::filesystem::path& folder, std::v
         return SongLoad(options);
     if (name == "screen")
         return AnyScreen(options);
+    if (name == "onsets")
+        return Onsets(options);
     if (name == "short-track" || name == "long-track")
         return Track(options, name == "short-track" ? 60 : 600);
     throw Engine::Failure("there is no trial '{}'", name);

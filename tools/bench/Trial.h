@@ -6,7 +6,7 @@
 #include <string_view>
 
 /// One measurement, on a fresh data folder. Each needs a process of its own, as a game can be launched only once in
-/// one. The names are "frames", "plain", "launch", "song-load", "short-track" and "long-track".
+/// one. The names are "frames", "plain", "launch", "song-load", "short-track", "long-track" and "onsets".
 Engine::Json RunTrial(std::string_view name, const std::filesystem::path& folder, std::vector<std::string> stored);
 
 /// Seconds by a clock that all processes share.

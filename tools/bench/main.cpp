@@ -46,6 +46,7 @@ Json RunAll() {
         {"song_load_s", Rounded(RunApart("song-load")["seconds"].AsDouble())},
         {"peak_rss_mb", Rounded(frames["memory"].AsDouble())},
         {"long_song_ratio", Rounded(RunApart("long-track")["logic"].AsDouble() / shortTrack)},
+        {"onsets_4min_s", Rounded(RunApart("onsets")["seconds"].AsDouble())},
     };
 }
 
