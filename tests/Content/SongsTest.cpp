@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 using namespace Content;
 
 namespace {
@@ -57,6 +59,26 @@ double FMeasure(const std::vector<double>& truth, const std::vector<double>& fou
     return 2.0 * hits / (truth.size() + found.size());
 }
 
+/// The song as a player's own recording of it might be: in a hall, through a modest microphone, with hiss, and either
+/// quiet or pressed as loud as records are by a limiter.
+std::filesystem::path Recorded(const Score& song, float decibels, const std::filesystem::path& file) {
+    const auto clip = AudioOf(song);
+    Sound sound(clip->Samples());
+    sound.resize(clip->OpenDecoder()->Read(sound));
+
+    AddTo(sound, Reverberate(sound), 0.5f);
+    HighPass(sound, 90);
+    LowPass(sound, 7000);
+    std::minstd_rand noise(1);
+    std::normal_distribution<float> hiss(0, Decibels(-56));
+    for (glm::vec2& sample : sound)
+        sample += glm::vec2(hiss(noise), hiss(noise));
+    Amplify(sound, glm::vec2(Decibels(decibels)));
+    Limit(sound, 0.99f);
+    WriteSound(sound, file);
+    return file;
+}
+
 }  // namespace
 
 TEST(Songs, AllAreEquallyLoudAndNoneClips) {
@@ -75,6 +97,23 @@ TEST(Songs, AllAreEquallyLoudAndNoneClips) {
 TEST(Songs, TheOnsetDetectorFindsTheirNotes) {
     for (const Score& song : Songs())
         EXPECT_GE(FMeasure(NoteTimes(song, 0.05), Engine::DetectOnsets(*AudioOf(song)), 0.05), 0.85) << song.Card.Title;
+}
+
+TEST(Songs, TheOnsetDetectorFindsTheirNotesInARecordingQuietOrLoud) {
+    const TempFolder folder;
+    int heard = 0;
+    for (const Score& song : Songs()) {
+        // The two whose recordings fare worst; the others have more to spare.
+        if (song.Card.Title != "Comet Tail" && song.Card.Title != "Snowglobe Parade")
+            continue;
+        ++heard;
+        for (const float decibels : {-30.0f, 8.0f}) {
+            const auto recording = Engine::AudioClip::FromFile(Recorded(song, decibels, folder / "recording.wav"));
+            EXPECT_GE(FMeasure(NoteTimes(song, 0.05), Engine::DetectOnsets(*recording), 0.05), 0.85)
+                << song.Card.Title << " at " << decibels << " dB";
+        }
+    }
+    EXPECT_EQ(heard, 2);
 }
 
 TEST(Songs, EveryPickupFallsOnANote) {

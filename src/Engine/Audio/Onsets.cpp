@@ -20,9 +20,10 @@ constexpr double kBandsPerOctave = 12;
 constexpr float kSilence = 1e-4f;     // a band's amplitude
 constexpr float kCompression = 100;   // bands this far below the loud ones count for little
 constexpr int kLag = 2;               // slices between the two spectra compared
-constexpr int kPeakReach = 4;         // slices either side that a peak must top
+constexpr int kPeakReach = 4;         // slices after it that a peak must top
+constexpr int kEchoReach = 8;         // and before it, so that a room's first echoes are no onsets
 constexpr int kMeanReach = 10;        // slices either side whose mean it must stand out from
-constexpr float kProminence = 0.42f;  // by this much of the song's mean flux
+constexpr float kProminence = 0.36f;  // by this much of the song's mean flux
 
 /// The amplitude of each band, slice by slice.
 struct Spectrogram {
@@ -94,16 +95,16 @@ float Mean(std::span<const float> values) {
 }
 
 std::vector<double> PickPeaks(std::span<const float> flux, double sliceSeconds) {
-    const auto around = [flux](std::size_t slice, std::size_t reach) {
-        const std::size_t first = slice - std::min(slice, reach);
-        return flux.subspan(first, std::min(slice + reach + 1, flux.size()) - first);
+    const auto around = [flux](std::size_t slice, std::size_t before, std::size_t after) {
+        const std::size_t first = slice - std::min(slice, before);
+        return flux.subspan(first, std::min(slice + after + 1, flux.size()) - first);
     };
     const float prominence = kProminence * Mean(flux);
     std::vector<double> onsets;
     for (std::size_t slice = 0; slice < flux.size(); ++slice) {
-        const bool isPeak = &*std::ranges::max_element(around(slice, kPeakReach)) == &flux[slice];
+        const bool isPeak = &*std::ranges::max_element(around(slice, kEchoReach, kPeakReach)) == &flux[slice];
         // The flux peaks about two slices after the attack has entered the window.
-        if (isPeak && flux[slice] > Mean(around(slice, kMeanReach)) + prominence)
+        if (isPeak && flux[slice] > Mean(around(slice, kMeanReach, kMeanReach)) + prominence)
             onsets.push_back((slice - 2.0) * sliceSeconds);
     }
     return onsets;
