@@ -156,7 +156,7 @@ TEST_F(PlayerControllerTest, TheBotPlaysEveryElementToTheResults) {
 
     std::set<EPlayerState> states;
     int mostHair = 0;
-    for (int glance = 0; glance < 700 && Runner().PlayerState() != EPlayerState::Success; ++glance) {
+    for (int glance = 0; glance < 800 && Runner().PlayerState() != EPlayerState::Success; ++glance) {
         states.insert(Runner().PlayerState());
         game.Wait(0.1f);
         mostHair = std::max(mostHair, Hair());

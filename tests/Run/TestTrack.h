@@ -58,7 +58,7 @@ public:
         return text;
     }
 
-    /// 56 seconds in which every kind of item and ride comes up.
+    /// 66 seconds in which every kind of item and ride comes up.
     static TestTrack WithEveryElement();
 
 private:
@@ -74,7 +74,7 @@ private:
 
 inline TestTrack TestTrack::WithEveryElement() {
     using enum EItemType;
-    TestTrack track(56000);
+    TestTrack track(66000);
     track.Hair(2000, 2750, 1).Hair(3000, 3750, 3).Set(3250, "decorate", "2001,2003");
     track.Set(4500, "door", "1901_2_2_5,1901_3_1_10")
         .Set(5500, "door", "1902_4_3_2")
@@ -88,8 +88,14 @@ inline TestTrack TestTrack::WithEveryElement() {
     track.Put(28000, Fan, 1).SkyLine(29000, 32000, "01100").Hair(29500, 31500, 2, true);
     track.Platform(34500, 37500);
     track.Put(40000, SurfRoad).Hair(41000, 42000, 0).Hair(43000, 44000, 4);
-    track.Hair(53000, 55000);
-    for (const int time : {20000, 39000, 55500})
+    track.Set(53000, "door", "1904_0_1,1906_0_1").Set(54000, "door", "1908_0_1,1910_0_1");
+    track.Set(55000, "door", "1905_0_1,1909_0_1");
+    track.Put(56000, Gear_Full).Put(57000, RightSkySaw, 1).Put(57700, LeftSkySaw, 3);
+    track.Put(58500, SingleTrackScissorOrientationRight, 0)
+        .Put(59500, ThreeTrackScissor)
+        .Put(61000, FiveTrackScissor, 4);
+    track.Hair(63000, 65000);
+    for (const int time : {20000, 39000, 65500})
         track.Set(time, "progress", "star");
     return track;
 }

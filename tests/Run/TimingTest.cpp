@@ -16,7 +16,7 @@ TEST(Timing, TheRunnerKeepsTimeThroughEveryElement) {
     Game game(Game::Setup{.Notes = TestTrack::WithEveryElement().Text()});
     game.ReachPrepareScreen().StartRun().Steer().Wait(1);
 
-    for (int glance = 0; glance < 545; ++glance) {
+    for (int glance = 0; glance < 645; ++glance) {
         const Game::Json state = game.Wait(0.1f).State();
         ASSERT_LE(Drift(state), kSteadyDrift) << state.Dump();
     }
