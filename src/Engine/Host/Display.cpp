@@ -6,6 +6,8 @@
 #include "Engine/Render/Texture.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 namespace Engine {
 namespace {
@@ -35,6 +37,24 @@ void ShowIcon(SDL_Window& window) {
                                                               icon.Width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(&window, surface);
     SDL_FreeSurface(surface);
+}
+
+/// Keeps the GL driver's libraries, which SDL loaded for the context, until the process ends. Unloading them at exit
+/// gains nothing, and would leave the memory that they still hold looking lost to a sanitized build's leak checker.
+void KeepDriverLoaded() {
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* found) {
+            const std::string_view name = library->dlpi_name;
+            for (const std::string_view driver : {"_dri.so", "libEGL_mesa", "libGLX_mesa", "libglapi", "libgallium"})
+                if (name.find(driver) != std::string_view::npos)
+                    static_cast<std::vector<std::string>*>(found)->emplace_back(name);
+            return 0;
+        },
+        &drivers);
+    // The handles are never closed: that is the point.
+    for (const std::string& driver : drivers)
+        dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 }  // namespace
@@ -79,6 +99,7 @@ Display::Display(const std::string& title, bool offScreen)
         m_context.reset(SDL_GL_CreateContext(m_window.get()));
     if (!m_context)
         throw Failure("Cannot start OpenGL ES 3: {}", SDL_GetError());
+    KeepDriverLoaded();
 
     if (!offScreen) {
         SDL_SetWindowMinimumSize(m_window.get(), kSmallestWindow.x, kSmallestWindow.y);
