@@ -16,7 +16,9 @@ namespace {
 
 constexpr float kShortestClip = 30;  // seconds
 
-OnsetFrames InFrames(const std::vector<double>& onsets, const Engine::AudioClip& clip) {
+}  // namespace
+
+OnsetFrames BasicController::InFrames(const std::vector<double>& onsets, const Engine::AudioClip& clip) {
     OnsetFrames frames{std::vector<bool>(clip.Samples() / BasicController::frameSpacing),
                        static_cast<double>(BasicController::frameSpacing) / clip.SampleRate(), clip.Length()};
     for (const double seconds : onsets) {
@@ -25,8 +27,6 @@ OnsetFrames InFrames(const std::vector<double>& onsets, const Engine::AudioClip&
     }
     return frames;
 }
-
-}  // namespace
 
 void BasicController::SetAudioClip(std::shared_ptr<Engine::AudioClip> clip, Callback<bool> onDone) {
     StopRoutines();

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+struct OnsetFrames;
+
 namespace Engine {
 class AudioClip;
 }
@@ -19,6 +21,9 @@ public:
     /// Starts on a clip, in place of any earlier one, which then fails. `onDone` is called once, and says whether the
     /// file named like the clip was written; the player has been told if the clip is no good.
     void SetAudioClip(std::shared_ptr<Engine::AudioClip> clip, Callback<bool> onDone);
+
+    /// The frames of the analysis, marked where an onset falls.
+    static OnsetFrames InFrames(const std::vector<double>& onsets, const Engine::AudioClip& clip);
 
 private:
     void OnReadyToPlay(const std::vector<double>& onsets);
