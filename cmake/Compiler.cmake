@@ -3,6 +3,7 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERS
 endif()
 
 option(LONGLOCKS_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(LONGLOCKS_FUZZ "Build the readers' fuzz targets for libFuzzer, under the sanitizers" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -16,9 +17,12 @@ add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED GLM_ENABLE_EXP
                         LONGLOCKS_VERSION="${PROJECT_VERSION}")
 add_link_options(-fuse-ld=mold -pthread -Wl,--as-needed)
 
-if(LONGLOCKS_SANITIZE)
+if(LONGLOCKS_SANITIZE OR LONGLOCKS_FUZZ)
     add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+endif()
+if(LONGLOCKS_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)
