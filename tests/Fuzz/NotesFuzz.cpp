@@ -5,9 +5,18 @@
 #include "Track/NoteReader.h"
 #include "Track/TrackPlan.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = Fuzz::Text(data, size);
     const std::vector<NoteData> notes = NoteReader::Read(text);
+    // The track is laid from these in one pass, so they must be in order and within a song's length.
+    const auto isInSong = [](const NoteData& note) {
+        return note.StartTime >= 0 && note.StartTime <= NoteReader::kLongestSongMs;
+    };
+    if (!std::ranges::all_of(notes, isInSong) || !std::ranges::is_sorted(notes, {}, &NoteData::StartTime))
+        std::abort();
     TrackPlan::From(notes);
     for (const NoteData& note : notes) {
         for (const std::string& cell : {note.Line, note.movable, note.Stair, note.decorate, note.WingId})
