@@ -1,4 +1,4 @@
-// The tab-separated text of the game's tables, read into each kind of row.
+// The tab-separated text of the game's tables, read from the package into each kind of row as their managers read it.
 
 #include "Data/ActorDataManager.h"
 #include "Data/BackgroundDataManager.h"
@@ -9,19 +9,41 @@
 #include "Data/SongConfigManager.h"
 #include "Data/SongData.h"
 #include "Data/VerifyDataManager.h"
+#include "Engine/Core/Package.h"
 #include "Fuzz/Fuzz.h"
 #include "Home/HomeData.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 using ZorvikFramework::TableError;
 using ZorvikFramework::TableParser;
 
 namespace {
 
+constexpr std::string_view kTable = "Fuzzed";
+
+/// A package of one table, which each input replaces.
+const std::filesystem::path& TableFile() {
+    static const std::filesystem::path folder = [] {
+        const auto folder = std::filesystem::temp_directory_path() / fmt::format("longlocks-fuzz-{}", getpid());
+        std::filesystem::create_directories(folder / "Tables");
+        std::ofstream(folder / "Tables" / fmt::format("{}.txt", kTable));
+        Engine::Package::Mount(folder);
+        std::atexit([] { std::filesystem::remove_all(Engine::Package::Folder()); });
+        return folder;
+    }();
+    static const std::filesystem::path file = folder / "Tables" / fmt::format("{}.txt", kTable);
+    return file;
+}
+
 template <class... Row>
-void ReadAs(std::string_view text) {
-    const auto read = [text]<class One>(One*) {
+void ReadAs() {
+    const auto read = []<class One>(One*) {
         try {
-            TableParser::ParseValue<One>(text);
+            TableParser::Parse<One>(kTable);
         } catch (const TableError&) {
         }
     };
@@ -32,8 +54,9 @@ void ReadAs(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = Fuzz::Text(data, size);
+    std::ofstream(TableFile(), std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
     ReadAs<SongData, SongConfig, ChannelData, RewardData, FinishScoreData, VerifyData, ActorData, BackgroundData,
-           HomeData, SkinData, OriginHairData, AccessoriesData, SkincolorData, WingData>(text);
+           HomeData, SkinData, OriginHairData, AccessoriesData, SkincolorData, WingData>();
     try {
         TableParser::ParseGrid(text, "fuzz");  // the languages' texts
     } catch (const TableError&) {
