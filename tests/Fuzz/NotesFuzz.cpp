@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(Notes) {
     const std::string_view text = Fuzz::Text(data, size);
     const std::vector<NoteData> notes = NoteReader::Read(text);
     // The track is laid from these in one pass, so they must be in order and within a song's length.

@@ -12,11 +12,10 @@
 #include "Engine/Core/Package.h"
 #include "Fuzz/Fuzz.h"
 #include "Home/HomeData.h"
+#include "Support/TempFolder.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 using ZorvikFramework::TableError;
 using ZorvikFramework::TableParser;
@@ -27,15 +26,12 @@ constexpr std::string_view kTable = "Fuzzed";
 
 /// A package of one table, which each input replaces.
 const std::filesystem::path& TableFile() {
-    static const std::filesystem::path folder = [] {
-        const auto folder = std::filesystem::temp_directory_path() / fmt::format("longlocks-fuzz-{}", getpid());
-        std::filesystem::create_directories(folder / "Tables");
-        std::ofstream(folder / "Tables" / fmt::format("{}.txt", kTable));
-        Engine::Package::Mount(folder);
-        std::atexit([] { std::filesystem::remove_all(Engine::Package::Folder()); });
-        return folder;
+    static const TempFolder package;
+    static const std::filesystem::path file = [] {
+        const std::filesystem::path file = package.Write(fmt::format("Tables/{}.txt", kTable), "");
+        Engine::Package::Mount(package.Path());
+        return file;
     }();
-    static const std::filesystem::path file = folder / "Tables" / fmt::format("{}.txt", kTable);
     return file;
 }
 
@@ -52,7 +48,7 @@ void ReadAs() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(Tables) {
     const std::string_view text = Fuzz::Text(data, size);
     std::ofstream(TableFile(), std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
     ReadAs<SongData, SongConfig, ChannelData, RewardData, FinishScoreData, VerifyData, ActorData, BackgroundData,

@@ -3,7 +3,7 @@
 #include "Fuzz/Fuzz.h"
 #include "Services/Ads/Taichi.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(Thresholds) {
     Taichi::ToDouble(Fuzz::Text(data, size));
     return 0;
 }

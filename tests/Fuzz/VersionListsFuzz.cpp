@@ -19,7 +19,7 @@ void MustStayInside(const std::optional<GroupList>& list) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(VersionLists) {
     const std::string_view text = Fuzz::Text(data, size);
     if (const auto groups = AllGroupsList::Parse(text)) {
         const auto isInside = [](const AllGroupsList::Row& row) { return ResPath::IsSafe(row.Path + row.Name); };
