@@ -4,6 +4,8 @@
 #include "Engine/Core/Strings.h"
 #include "playtest/Session.h"
 
+#include <thread>
+
 using Engine::Failure;
 
 Game::Game(std::initializer_list<Json::Object::value_type> stored) : Game(Setup{.Stored = stored}) {}
@@ -70,6 +72,22 @@ Game& Game::Relaunch() {
 Game& Game::KillAndRelaunch() {
     m_process.reset();
     return Relaunch();
+}
+
+std::vector<Game::Json> Game::KillDuring(const std::vector<std::string>& commands, std::size_t answersFirst,
+                                         std::chrono::microseconds after) {
+    for (const std::string& command : commands)
+        m_process->WriteLine(command);
+    std::vector<Json> answers;
+    while (answers.size() < answersFirst)
+        answers.push_back(Json::Parse(m_process->ReadLine().value_or("")).value_or(Json()));
+    std::this_thread::sleep_for(after);
+    m_process->Kill();
+    while (const std::optional<std::string> line = m_process->ReadLine())
+        answers.push_back(Json::Parse(*line).value_or(Json()));
+    m_process.reset();
+    Relaunch();
+    return answers;
 }
 
 Game::Json Game::Send(const std::string& command) {

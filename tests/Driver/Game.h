@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
 namespace Playtest {
@@ -63,6 +64,10 @@ public:
     /// Quits as closing the window does, or is killed, and starts again on the same folder.
     Game& Relaunch();
     Game& KillAndRelaunch();
+    /// Sends the commands without waiting for them, kills the game that long after the first answers, and starts it
+    /// again on the same folder. Answers the commands that had been answered before the blow.
+    std::vector<Json> KillDuring(const std::vector<std::string>& commands, std::size_t answersFirst,
+                                 std::chrono::microseconds after);
 
     std::string Text(const std::string& path) { return Do("text " + path)["text"].AsString(); }
     bool IsVisible(const std::string& path) { return Try("until " + path + " 0"); }
