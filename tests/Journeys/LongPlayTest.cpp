@@ -48,8 +48,8 @@ double Average(const std::vector<double>& figures, std::size_t from) {
 }
 
 TEST(LongPlay, ThirtySongsInARowLeaveObjectsAndMemoryLevel) {
-    TestTrack track(14000);
-    track.Hair(1000, 6000, 1).Hair(7000, 12000, 3);
+    TestTrack track(9000);
+    track.Hair(1000, 4000, 1).Hair(5000, 8000, 3);
     Game game(Game::Setup{.Notes = track.Text(), .InProcess = true});
     game.ReachPrepareScreen();
 

@@ -74,9 +74,11 @@ Json Monkey::Totals() const {
                         {"taps", m_taps},
                         {"refused", m_refused},
                         {"relaunches", m_relaunches},
+                        {"kills", m_kills},
                         {"runs_reached", m_runsReached},
                         {"ads_closed_early", m_adsClosedEarly},
-                        {"minimised", m_minimised}};
+                        {"minimised", m_minimised},
+                        {"windows_seen", Json::Array(m_windowsSeen.begin(), m_windowsSeen.end())}};
 }
 
 void Monkey::Launch() {
@@ -106,6 +108,15 @@ void Monkey::Relaunch() {
     m_lastSteps.push_back("(relaunch)");
     Quit();
     ++m_relaunches;
+    Launch();
+}
+
+void Monkey::KillAndRelaunch() {
+    m_lastSteps.push_back("(kill and relaunch)");
+    m_game->Kill();
+    m_game = nullptr;
+    ++m_relaunches;
+    ++m_kills;
     Launch();
 }
 
@@ -150,7 +161,9 @@ std::vector<std::string> Monkey::Windows() {
 }
 
 void Monkey::Act() {
-    if (std::ranges::count(Windows(), "HouseAd"))
+    const std::vector<std::string> windows = Windows();
+    m_windowsSeen.insert(windows.begin(), windows.end());
+    if (std::ranges::count(windows, "HouseAd"))
         return SeeToTheAd();
 
     struct Choice {
@@ -158,9 +171,11 @@ void Monkey::Act() {
         void (Monkey::*Action)();
     };
     static constexpr std::array kChoices = {
-        Choice{40, &Monkey::TapSomething}, Choice{10, &Monkey::Drag},      Choice{5, &Monkey::TypeSomething},
-        Choice{4, &Monkey::HitKey},        Choice{2, &Monkey::Minimise},   Choice{2, &Monkey::Stall},
-        Choice{4, &Monkey::SteerAWhile},   Choice{0.4, &Monkey::Relaunch}, Choice{1, &Monkey::FindTheWayBack},
+        Choice{40, &Monkey::TapSomething},  Choice{10, &Monkey::Drag},
+        Choice{5, &Monkey::TypeSomething},  Choice{4, &Monkey::HitKey},
+        Choice{2, &Monkey::Minimise},       Choice{2, &Monkey::Stall},
+        Choice{4, &Monkey::SteerAWhile},    Choice{0.4, &Monkey::Relaunch},
+        Choice{1, &Monkey::FindTheWayBack}, Choice{0.15, &Monkey::KillAndRelaunch},
     };
     constexpr double kWaiting = 14;
     double pick = Uniform(0, std::accumulate(kChoices.begin(), kChoices.end(), kWaiting,
@@ -182,9 +197,12 @@ void Monkey::TapSomething() {
     // A tap through its point rather than its path, as a finger would, so that a look-alike elsewhere is no matter.
     const double x = control["x"].AsDouble();
     const double y = control["y"].AsDouble();
-    ++m_taps;
-    Try(fmt::format("press {} {}", x, y));
-    Try("release");
+    // Now and then it is hammered, a tap a frame.
+    for (int taps = Chance(0.15) ? 2 + Below(5) : 1; taps > 0; --taps) {
+        ++m_taps;
+        Try(fmt::format("press {} {}", x, y));
+        Try("release");
+    }
     if (Chance(0.5))
         Try(fmt::format("wait {:.2f}", Uniform(0.05, 1)));
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@ private:
     void Launch();
     void Quit();
     void Relaunch();
+    void KillAndRelaunch();
 
     Json Send(const std::string& command);
     /// Sends a command, counts the game time it takes, and keeps it for the report.
@@ -82,7 +84,9 @@ private:
     long m_taps = 0;
     long m_refused = 0;
     int m_relaunches = 0;
+    int m_kills = 0;
     int m_runsReached = 0;
     int m_adsClosedEarly = 0;
     int m_minimised = 0;
+    std::set<std::string> m_windowsSeen;
 };
