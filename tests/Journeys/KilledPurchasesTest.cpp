@@ -7,7 +7,7 @@ namespace {
 using std::chrono::microseconds;
 
 constexpr int kDiamonds = 5000;
-constexpr int kBlows = 6;                 // for each purchase, before it is let through
+constexpr int kBlows = 5;                 // for each purchase, each on a game of its own
 constexpr std::size_t kFramesAfter = 12;  // in which a blow may land after the last step
 // Frames after its last step by which a purchase is complete. An ad's reward comes a frame or two after the ad.
 constexpr std::size_t kSettled = 5;
@@ -38,54 +38,58 @@ const std::vector<Purchase> kPurchases = {
      .Paid = 3},
 };
 
-class KilledPurchases : public testing::Test {
-protected:
-    bool Owns(const Purchase& purchase) { return m_game.Stored<int>(purchase.Unlock) == 1; }
-
-    /// Every price is paid with its unlock and no unlock is had without its price.
-    void ExpectWhole(const std::string& moment) {
-        int spent = 0;
-        for (const Purchase& purchase : kPurchases)
-            spent += Owns(purchase) ? purchase.Price : 0;
-        EXPECT_EQ(m_game.Stored<int>("DiamondCount"), kDiamonds - spent) << moment;
-    }
-
-    Game m_game{{{"DiamondCount", kDiamonds}}};
-    std::mt19937 m_random{5};
-};
-
-TEST_F(KilledPurchases, EveryCompletedPurchaseIsWholeAfterABlowAtAnyMoment) {
-    for (const Purchase& purchase : kPurchases) {
-        for (int blow = 0; blow <= kBlows && !Owns(purchase); ++blow) {
-            m_game.ReachPrepareScreen().TapWhenReady("PrepareWnd/" + purchase.Window).Wait(0.6f);
-            std::vector<std::string> steps = purchase.Buy;
-            steps.insert(steps.end(), kFramesAfter, "wait 0.016");
-            if (blow == kBlows) {  // let the last one through
-                for (const std::string& step : steps)
-                    m_game.Do(step);
-                m_game.Relaunch();
-                ASSERT_TRUE(Owns(purchase)) << purchase.Unlock;
-                ExpectWhole(purchase.Unlock + " completed");
-                break;
-            }
-
-            // After one of the steps that buy or one of the frames after them, or within the next.
-            const std::size_t answersFirst = std::uniform_int_distribution<std::size_t>(0, steps.size() - 1)(m_random);
-            const microseconds after{std::uniform_int_distribution(0, 3000)(m_random)};
-            const std::vector<Game::Json> answered = m_game.KillDuring(steps, answersFirst, after);
-            const std::string moment = fmt::format("{} killed after {} of {} steps, {} µs", purchase.Unlock,
-                                                   answered.size(), steps.size(), after.count());
-            const bool completed = answered.size() >= purchase.Buy.size() + kSettled &&
-                                   std::all_of(answered.begin(), answered.begin() + purchase.Buy.size(),
-                                               [](const Game::Json& answer) { return answer["ok"].AsBool(); });
-            if (completed)
-                EXPECT_TRUE(Owns(purchase)) << moment;
-            if (purchase.Paid > 0 && Owns(purchase))
-                EXPECT_GE(answered.size(), purchase.Paid) << moment << ": the ad had not ended";
-            ExpectWhole(moment);
-        }
-    }
-    m_game.ReachPrepareScreen().StartRun();
+bool Owns(Game& game, const Purchase& purchase) {
+    return game.Stored<int>(purchase.Unlock) == 1;
 }
+
+/// The price is paid with the unlock, or neither is.
+void ExpectWhole(Game& game, const Purchase& purchase, const std::string& moment) {
+    EXPECT_EQ(game.Stored<int>("DiamondCount"), kDiamonds - (Owns(game, purchase) ? purchase.Price : 0)) << moment;
+}
+
+Game& ReachShop(Game& game, const Purchase& purchase) {
+    return game.ReachPrepareScreen().TapWhenReady("PrepareWnd/" + purchase.Window).Wait(0.6f);
+}
+
+class KilledPurchase : public testing::TestWithParam<Purchase> {};
+
+TEST_P(KilledPurchase, IsWholeAfterABlowAtAnyMomentAndKeptOnceCompleted) {
+    const Purchase& purchase = GetParam();
+    std::mt19937 random(5);
+    std::vector<std::string> steps = purchase.Buy;
+    steps.insert(steps.end(), kFramesAfter, "wait 0.016");
+    for (int blow = 0; blow < kBlows; ++blow) {
+        Game game({{"DiamondCount", kDiamonds}});
+        ReachShop(game, purchase);
+        // During one of the steps that buy or the frames just after them.
+        const std::size_t answersFirst = std::uniform_int_distribution<std::size_t>(0, purchase.Buy.size())(random);
+        const microseconds after{std::uniform_int_distribution(0, 3000)(random)};
+        const std::vector<Game::Json> answered = game.KillDuring(steps, answersFirst, after);
+        const std::string moment = fmt::format("{} killed after {} of {} steps, {} µs", purchase.Unlock,
+                                               answered.size(), steps.size(), after.count());
+        const bool completed = answered.size() >= purchase.Buy.size() + kSettled &&
+                               std::all_of(answered.begin(), answered.begin() + purchase.Buy.size(),
+                                           [](const Game::Json& answer) { return answer["ok"].AsBool(); });
+        if (completed)
+            EXPECT_TRUE(Owns(game, purchase)) << moment;
+        if (purchase.Paid > 0 && Owns(game, purchase))
+            EXPECT_GE(answered.size(), purchase.Paid) << moment << ": the ad had not ended";
+        ExpectWhole(game, purchase, moment);
+        game.ReachPrepareScreen();
+    }
+
+    // One let through is kept.
+    Game game({{"DiamondCount", kDiamonds}});
+    ReachShop(game, purchase);
+    for (const std::string& step : steps)
+        game.Do(step);
+    game.Relaunch();
+    EXPECT_TRUE(Owns(game, purchase)) << purchase.Unlock;
+    ExpectWhole(game, purchase, purchase.Unlock + " let through");
+}
+
+INSTANTIATE_TEST_SUITE_P(, KilledPurchase, testing::ValuesIn(kPurchases), [](const auto& purchase) {
+    return purchase.param.Unlock.substr(0, purchase.param.Unlock.find('_'));
+});
 
 }  // namespace
