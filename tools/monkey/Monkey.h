@@ -23,6 +23,7 @@ public:
         std::filesystem::path DataFolder;  // kept across relaunches
         unsigned Seed = 1;
         double GameSeconds = 60;
+        std::string Size = "540x960";
         std::vector<std::string> Environment;  // "NAME=value" for the game's process
     };
 

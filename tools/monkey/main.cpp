@@ -1,5 +1,5 @@
 // Lets a monkey loose on the game and prints what it played as one JSON object, or what it broke.
-//   monkey [--seed N] [--minutes M] [--data-dir DIR]
+//   monkey [--seed N] [--minutes M] [--size WxH] [--data-dir DIR]
 // The minutes are of game time. Built with the sanitizers, it plays the sanitized game.
 
 #include "Engine/Core/Files.h"
@@ -18,6 +18,8 @@ int main(int argc, char** argv) try {
             setup.Seed = static_cast<unsigned>(std::stoul(argv[at + 1]));
         else if (option == "--minutes")
             setup.GameSeconds = std::stod(argv[at + 1]) * 60;
+        else if (option == "--size")
+            setup.Size = argv[at + 1];
         else if (option == "--data-dir")
             setup.DataFolder = argv[at + 1];
         else
