@@ -189,6 +189,7 @@ private:
     std::optional<Vec3> m_eulerAsSet;
     mutable Mat4 m_worldMatrix;
     mutable Quat m_worldRotation;
+    mutable Vec3 m_worldScale{1};
     mutable std::uint32_t m_poseVersion = 0;
     mutable bool m_poseStale = true;  // if so, every descendant's is stale too
 

@@ -14,9 +14,11 @@ void Object::RefreshPose() const {
         return;
     m_worldMatrix = Compose(m_position, m_rotation, m_scale);
     m_worldRotation = m_rotation;
+    m_worldScale = m_scale;
     if (m_parent) {
         m_worldMatrix = m_parent->WorldMatrix() * m_worldMatrix;
         m_worldRotation = m_parent->m_worldRotation * m_rotation;
+        m_worldScale = m_parent->m_worldScale * m_scale;
     }
     m_poseStale = false;
     ++m_poseVersion;
@@ -77,7 +79,8 @@ void Object::SetEuler(Vec3 degrees) {
 }
 
 Vec3 Object::WorldScale() const {
-    return m_parent ? m_parent->WorldScale() * m_scale : m_scale;
+    RefreshPose();
+    return m_worldScale;
 }
 
 const Mat4& Object::WorldMatrix() const {

@@ -139,6 +139,22 @@ TEST_F(Pose, ReparentingKeepsTheWorldPoseUnlessToldNotTo) {
     ExpectNear(child->Position(), {0, 0, 2});
 }
 
+TEST_F(Pose, WorldScaleFollowsEveryChangeAbove) {
+    const Ref<Object> top = Spawn("{scale: 2}");
+    const Ref<Object> middle = Spawn("{scale: [1, 3, 1]}");
+    const Ref<Object> bottom = Spawn("{scale: 0.5}");
+    middle->SetParent(top, Keep::LocalPose);
+    bottom->SetParent(middle, Keep::LocalPose);
+    ExpectNear(bottom->WorldScale(), {1, 3, 1});
+
+    top->SetLocalScale(Vec3(4));
+    ExpectNear(bottom->WorldScale(), {2, 6, 2});
+    middle->SetParent(nullptr, Keep::LocalPose);
+    ExpectNear(bottom->WorldScale(), {0.5f, 1.5f, 0.5f});
+    bottom->SetParent(top, Keep::WorldPose);
+    ExpectNear(bottom->WorldScale(), {0.5f, 1.5f, 0.5f});
+}
+
 TEST_F(Pose, EulerAnglesReadBack) {
     const Ref<Object> object = Object::Create("Seat");
     object->SetLocalEuler({-120, -90, -180});
