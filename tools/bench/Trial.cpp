@@ -17,6 +17,7 @@
 #include <sndfile.hh>
 #include <sys/resource.h>
 
+#include <ctime>
 #include <iostream>
 #include <thread>
 
@@ -31,6 +32,7 @@ constexpr int kFullHair = 100;  // segments
 /// In milliseconds, one for each frame of a run.
 struct Samples {
     std::vector<double> Logic;
+    std::vector<double> Drawing;  // our own thread's share, without the renderer's threads or waiting for them
     std::vector<double> Whole;
     std::vector<double> Triangles;
 };
@@ -51,9 +53,19 @@ void Do(Session& session, std::string_view command) {
         throw Engine::Failure("'{}' failed: {}", command, answer["error"].AsString());
 }
 
-void DrawToTheEnd(Session& session) {
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+/// Returns the milliseconds that our own thread worked at it.
+double DrawToTheEnd(Session& session) {
+    const double begun = ThreadMilliseconds();
     session.App().Show();
+    const double worked = ThreadMilliseconds() - begun;
     glFinish();
+    return worked;
 }
 
 /// Plays as the window would, drawing each frame and waiting out its time, until `path` shows.
@@ -96,8 +108,7 @@ Samples PlayToTheFinish(Session& session, bool drawn) {
         const double begun = SystemSeconds();
         session.App().Step(session.FrameSeconds());
         samples.Logic.push_back((SystemSeconds() - begun) * 1000);
-        if (drawn)
-            DrawToTheEnd(session);
+        samples.Drawing.push_back(drawn ? DrawToTheEnd(session) : 0);
         samples.Whole.push_back((SystemSeconds() - begun) * 1000);
         samples.Triangles.push_back(drawn ? Engine::Renderer::TrianglesDrawn() : 0);
     }
@@ -124,6 +135,7 @@ Json Frames(Playtest::Options options) {
                         {"p99", Percentile(samples.Whole, 0.99)},
                         {"worst", Percentile(samples.Whole, 1)},
                         {"logic", Percentile(samples.Logic, 0.5)},
+                        {"drawing", Percentile(samples.Drawing, 0.5)},
                         {"triangles", Percentile(samples.Triangles, 0.99)},
                         {"memory", PeakMegabytes()}};
 }
