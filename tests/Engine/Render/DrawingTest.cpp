@@ -255,6 +255,30 @@ MeshRenderer:
     EXPECT_LT(Renderer::TrianglesDrawn(), post->Require<MeshRenderer>().Model->TriangleCount() / 2);
 }
 
+TEST_F(Drawing, AFarModelWhoseVerticesMoveKeepsItsSimplerVersionsUntilItsTrianglesChange) {
+    const Ref<Object> post = Spawn(R"(
+MeshRenderer:
+  Material: {look: Unlit, _Color: 0000ff}
+  Model: {tube: [[0, -2, 0], [0, 2, 0]], radius: 0.5, sides: 32, steps: 40})");
+    post->SetPosition({0, 0, 30});
+    Mesh& tube = *post->Require<MeshRenderer>().Model;
+    const int whole = tube.TriangleCount();
+    App.Draw();
+    for (int step = 1; step <= 2; ++step) {
+        // As a skinned mesh is posed: the same triangles, over vertices that moved away from where they were drawn.
+        for (Vertex& vertex : tube.Vertices)
+            vertex.Position.x += 60;
+        tube.MarkChanged();
+        Eye.Self().SetPosition(Eye.Self().Position() + Vec3(60, 0, 0));
+        EXPECT_TRUE(FrameShows({60.0f * step, 0, 30}, 0x0000ff)) << step;
+        EXPECT_LT(Renderer::TrianglesDrawn(), whole / 2) << step;
+    }
+    tube.Indices().resize(tube.Indices().size() - 3);
+    tube.MarkChanged();
+    App.Draw();
+    EXPECT_EQ(Renderer::TrianglesDrawn(), whole - 1);
+}
+
 TEST(Redrawing, ASecondAppDrawsWithWhatTheFirstLoaded) {
     for (const uint32_t rgb : {0xff0000, 0x00ff00}) {
         App app;

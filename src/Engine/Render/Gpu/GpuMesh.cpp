@@ -59,8 +59,33 @@ void GpuMesh::Upload(const Mesh& mesh) {
     glBindVertexArray(m_layout);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
     glBufferData(GL_ARRAY_BUFFER, std::span(mesh.Vertices).size_bytes(), mesh.Vertices.data(), GL_DYNAMIC_DRAW);
-    Fill(m_full, mesh, mesh.Submeshes);
-    DropSimpler();
+    const uint64_t triangles = TrianglesHash(mesh);
+    const bool sameTriangles = triangles == std::exchange(m_triangles, triangles);
+    m_onlyMoved = m_uploads > 1 && sameTriangles;
+    if (!m_onlyMoved) {
+        Fill(m_full, mesh, mesh.Submeshes);
+        DropSimpler();
+        return;
+    }
+    // The same triangles over moved vertices: the simpler versions still hold, but not the patches' boxes.
+    const auto follow = [&](Version& version) {
+        for (Patch& patch : version.Patches)
+            patch.Box = mesh.LocalBounds();
+    };
+    follow(m_full);
+    for (auto& [exponent, version] : m_simpler)
+        follow(version);
+}
+
+uint64_t GpuMesh::TrianglesHash(const Mesh& mesh) {
+    uint64_t hash = 14695981039346656037ull;
+    const auto mix = [&](uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
+    for (const std::vector<uint32_t>& indices : mesh.Submeshes) {
+        mix(indices.size());
+        for (const uint32_t index : indices)
+            mix(index);
+    }
+    return hash;
 }
 
 void GpuMesh::Fill(Version& version, const Mesh& mesh, const std::vector<std::vector<uint32_t>>& submeshes) const {
@@ -95,7 +120,7 @@ void GpuMesh::DropSimpler() {
 
 const GpuMesh::Version& GpuMesh::VersionFor(const Mesh& mesh, float tolerance) {
     const float size = glm::distance(mesh.LocalBounds().Min, mesh.LocalBounds().Max);
-    if (m_uploads > 1 || mesh.TriangleCount() < kFewestToSimplify || size == 0 ||
+    if ((m_uploads > 1 && !m_onlyMoved) || mesh.TriangleCount() < kFewestToSimplify || size == 0 ||
         !(tolerance > size * kFinestTolerance))
         return m_full;
     const int exponent = std::ilogb(std::min(tolerance, size * kCoarsestTolerance));
