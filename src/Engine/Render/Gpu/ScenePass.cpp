@@ -15,7 +15,7 @@ constexpr float kUnseenDetail = 0.7f;  // pixels
 /// sky, so that a software renderer's threads fill it in while ours sets up the triangles of the rest.
 constexpr float kGroundDepth = 16;
 constexpr int kGroundBand = -1;
-constexpr glm::uvec2 kSkyCells{12, 28};
+constexpr glm::uvec2 kSkyCells{8, 20};
 
 struct SkyRow {
     std::string_view Uniform;
