@@ -10,6 +10,6 @@ endfunction()
 
 add_libraries(EngineLibraries
     sdl2 SDL2_image glesv2 bullet freetype2 raqm sndfile libmpg123 kissfft-float
-    sqlite3 libcurl libcrypto yaml-cpp fmt)
+    sqlite3 libcurl nettle yaml-cpp fmt)
 target_link_libraries(EngineLibraries INTERFACE meshoptimizer)  # it has no pkg-config file
 add_libraries(ContentLibraries librsvg-2.0 cairo fluidsynth)

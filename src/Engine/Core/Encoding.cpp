@@ -1,17 +1,17 @@
 #include "Engine/Core/Encoding.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
-#include <openssl/sha.h>
+#include <nettle/base64.h>
+#include <nettle/sha1.h>
 
 namespace Engine::Encoding {
 namespace {
 
-const unsigned char* In(std::string_view bytes) {
-    return reinterpret_cast<const unsigned char*>(bytes.data());
+const uint8_t* In(std::string_view bytes) {
+    return reinterpret_cast<const uint8_t*>(bytes.data());
 }
-unsigned char* Out(std::string& bytes) {
-    return reinterpret_cast<unsigned char*>(bytes.data());
+uint8_t* Out(std::string& bytes) {
+    return reinterpret_cast<uint8_t*>(bytes.data());
 }
 
 bool IsPlainInPath(char c) {
@@ -22,14 +22,17 @@ bool IsPlainInPath(char c) {
 }  // namespace
 
 std::string Sha1(std::string_view bytes) {
-    std::string digest(SHA_DIGEST_LENGTH, '\0');
-    EVP_Digest(bytes.data(), bytes.size(), Out(digest), nullptr, EVP_sha1(), nullptr);
+    sha1_ctx context{};
+    sha1_init(&context);
+    sha1_update(&context, bytes.size(), In(bytes));
+    std::string digest(SHA1_DIGEST_SIZE, '\0');
+    sha1_digest(&context, digest.size(), Out(digest));
     return digest;
 }
 
 std::string Base64(std::string_view bytes) {
-    std::string text((bytes.size() + 2) / 3 * 4, '\0');
-    EVP_EncodeBlock(Out(text), In(bytes), static_cast<int>(bytes.size()));
+    std::string text(BASE64_ENCODE_RAW_LENGTH(bytes.size()), '\0');
+    base64_encode_raw(text.data(), bytes.size(), In(bytes));
     return text;
 }
 
