@@ -10,6 +10,9 @@ endfunction()
 
 add_libraries(EngineLibraries
     sdl2 SDL2_image glesv2 bullet freetype2 raqm sndfile libmpg123 kissfft-float
-    sqlite3 libcurl nettle yaml-cpp fmt)
+    sqlite3 nettle yaml-cpp fmt)
 target_link_libraries(EngineLibraries INTERFACE meshoptimizer)  # it has no pkg-config file
+# The game loads libcurl when it first goes online, and takes only its declarations here.
+pkg_check_modules(curl REQUIRED libcurl)
+target_include_directories(EngineLibraries SYSTEM INTERFACE ${curl_INCLUDE_DIRS})
 add_libraries(ContentLibraries librsvg-2.0 cairo fluidsynth)

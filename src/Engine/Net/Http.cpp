@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cinttypes>
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -24,9 +26,52 @@ std::vector<HttpRequest*>& Unfinished() {
     return requests;
 }
 
-CURLM* Multi() {
-    static CURLM* multi = curl_multi_init();
-    return multi;
+/// libcurl, with the TLS, name and login libraries that it brings, takes megabytes that a game which never goes
+/// online should not pay for. So it is loaded with the first request, and never let go.
+struct Curl {
+    decltype(&curl_easy_init) EasyInit = nullptr;
+    decltype(&curl_easy_setopt) SetOption = nullptr;
+    decltype(&curl_easy_getinfo) GetInfo = nullptr;
+    decltype(&curl_easy_header) Header = nullptr;
+    decltype(&curl_easy_strerror) Describe = nullptr;
+    decltype(&curl_easy_cleanup) EasyCleanup = nullptr;
+    decltype(&curl_multi_init) MultiInit = nullptr;
+    decltype(&curl_multi_add_handle) Add = nullptr;
+    decltype(&curl_multi_remove_handle) Remove = nullptr;
+    decltype(&curl_multi_perform) Perform = nullptr;
+    decltype(&curl_multi_info_read) ReadMessage = nullptr;
+    CURLM* Multi = nullptr;
+
+    /// Null when the library is missing, or too old to have all of these. Never destroyed, like the requests.
+    static const Curl* Get() {
+        static const Curl* curl = Load().release();
+        return curl;
+    }
+
+private:
+    static std::unique_ptr<const Curl> Load() {
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return nullptr;
+        auto curl = std::make_unique<Curl>();
+        const auto find = [&]<class Function>(Function*& function, const char* name) {
+            function = reinterpret_cast<Function*>(dlsym(library, name));
+            return function != nullptr;
+        };
+        const bool complete =
+            find(curl->EasyInit, "curl_easy_init") && find(curl->SetOption, "curl_easy_setopt") &&
+            find(curl->GetInfo, "curl_easy_getinfo") && find(curl->Header, "curl_easy_header") &&
+            find(curl->Describe, "curl_easy_strerror") && find(curl->EasyCleanup, "curl_easy_cleanup") &&
+            find(curl->MultiInit, "curl_multi_init") && find(curl->Add, "curl_multi_add_handle") &&
+            find(curl->Remove, "curl_multi_remove_handle") && find(curl->Perform, "curl_multi_perform") &&
+            find(curl->ReadMessage, "curl_multi_info_read");
+        curl->Multi = complete ? curl->MultiInit() : nullptr;
+        return curl->Multi ? std::move(curl) : nullptr;
+    }
+};
+
+bool IsWebAddress(std::string_view url) {
+    return url.starts_with("http://") || url.starts_with("https://");
 }
 
 }  // namespace
@@ -34,36 +79,37 @@ CURLM* Multi() {
 /// The network side of a request.
 class HttpRequest::Transfer {
 public:
-    Transfer(HttpRequest& request, std::optional<std::uint64_t> rangeStart) : m_request(request) {
-        curl_easy_setopt(m_handle, CURLOPT_URL, request.m_url.c_str());
-        curl_easy_setopt(m_handle, CURLOPT_PRIVATE, this);
-        curl_easy_setopt(m_handle, CURLOPT_WRITEFUNCTION, &Transfer::OnData);
-        curl_easy_setopt(m_handle, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(m_handle, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
-        curl_easy_setopt(m_handle, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(m_handle, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(m_handle, CURLOPT_MAXREDIRS, kMaxRedirections);
-        curl_easy_setopt(m_handle, CURLOPT_CONNECTTIMEOUT, kSilenceLimitSeconds);
-        curl_easy_setopt(m_handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(m_handle, CURLOPT_LOW_SPEED_TIME, kSilenceLimitSeconds);
-        curl_easy_setopt(m_handle, CURLOPT_QUICK_EXIT, 1L);  // an abort does not wait for a name look-up
+    Transfer(const Curl& curl, HttpRequest& request, std::optional<std::uint64_t> rangeStart)
+        : m_curl(curl), m_request(request), m_handle(curl.EasyInit()) {
+        curl.SetOption(m_handle, CURLOPT_URL, request.m_url.c_str());
+        curl.SetOption(m_handle, CURLOPT_PRIVATE, this);
+        curl.SetOption(m_handle, CURLOPT_WRITEFUNCTION, &Transfer::OnData);
+        curl.SetOption(m_handle, CURLOPT_WRITEDATA, this);
+        curl.SetOption(m_handle, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
+        curl.SetOption(m_handle, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl.SetOption(m_handle, CURLOPT_FOLLOWLOCATION, 1L);
+        curl.SetOption(m_handle, CURLOPT_MAXREDIRS, kMaxRedirections);
+        curl.SetOption(m_handle, CURLOPT_CONNECTTIMEOUT, kSilenceLimitSeconds);
+        curl.SetOption(m_handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl.SetOption(m_handle, CURLOPT_LOW_SPEED_TIME, kSilenceLimitSeconds);
+        curl.SetOption(m_handle, CURLOPT_QUICK_EXIT, 1L);  // an abort does not wait for a name look-up
         if (rangeStart)
-            curl_easy_setopt(m_handle, CURLOPT_RANGE, fmt::format("{}-", *rangeStart).c_str());
-        curl_multi_add_handle(Multi(), m_handle);
+            curl.SetOption(m_handle, CURLOPT_RANGE, fmt::format("{}-", *rangeStart).c_str());
+        curl.Add(curl.Multi, m_handle);
     }
 
     ~Transfer() {
-        curl_multi_remove_handle(Multi(), m_handle);
-        curl_easy_cleanup(m_handle);
+        m_curl.Remove(m_curl.Multi, m_handle);
+        m_curl.EasyCleanup(m_handle);
     }
 
     /// Finishes the request, which destroys this transfer.
-    static void OnDone(CURL* handle, CURLcode result) {
+    static void OnDone(const Curl& curl, CURL* handle, CURLcode result) {
         Transfer* transfer = nullptr;
-        curl_easy_getinfo(handle, CURLINFO_PRIVATE, &transfer);
+        curl.GetInfo(handle, CURLINFO_PRIVATE, &transfer);
         if (result == CURLE_OK)
             transfer->DeliverHead();  // an answer without a body has not had it delivered yet
-        transfer->m_request.Finish(result == CURLE_OK ? "" : curl_easy_strerror(result));
+        transfer->m_request.Finish(result == CURLE_OK ? "" : curl.Describe(result));
     }
 
 private:
@@ -78,15 +124,14 @@ private:
     HttpHead ReadHead() const {
         long status = 0;
         curl_off_t length = -1;
-        curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &status);
-        curl_easy_getinfo(m_handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        m_curl.GetInfo(m_handle, CURLINFO_RESPONSE_CODE, &status);
+        m_curl.GetInfo(m_handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
 
         HttpHead head;
         head.Status = static_cast<int>(status);
         if (length >= 0)
             head.ContentLength = length;
-        if (curl_header * range;
-            curl_easy_header(m_handle, "Content-Range", 0, CURLH_HEADER, -1, &range) == CURLHE_OK) {
+        if (curl_header * range; m_curl.Header(m_handle, "Content-Range", 0, CURLH_HEADER, -1, &range) == CURLHE_OK) {
             std::uint64_t first = 0, last = 0, whole = 0;
             const int count =
                 std::sscanf(range->value, "bytes %" SCNu64 "-%" SCNu64 "/%" SCNu64, &first, &last, &whole);
@@ -98,15 +143,16 @@ private:
         return head;
     }
 
+    const Curl& m_curl;
     HttpRequest& m_request;
-    CURL* m_handle = curl_easy_init();
+    CURL* m_handle;
     bool m_hasHead = false;
 };
 
 HttpRequest::HttpRequest(std::string url, HttpReceiver* receiver, std::optional<std::uint64_t> rangeStart)
     : m_url(std::move(url)), m_receiver(receiver) {
-    if (m_url.starts_with("http://") || m_url.starts_with("https://"))
-        m_transfer = std::make_unique<Transfer>(*this, rangeStart);
+    if (const Curl* curl = IsWebAddress(m_url) ? Curl::Get() : nullptr)
+        m_transfer = std::make_unique<Transfer>(*curl, *this, rangeStart);
     Unfinished().push_back(this);
 }
 
@@ -128,7 +174,7 @@ float HttpRequest::Progress() const {
 
 void HttpRequest::ReadFile() {
     if (!m_url.starts_with(kFileScheme))
-        return Finish("No such address");
+        return Finish(IsWebAddress(m_url) ? "There is no network library" : "No such address");
 
     const std::filesystem::path path = m_url.substr(kFileScheme.size());
     std::error_code error;
@@ -188,11 +234,12 @@ void Http::Pump() {
     if (!Busy())
         return;
 
+    const Curl& curl = *Curl::Get();  // a transfer was made with it
     int count = 0;
-    curl_multi_perform(Multi(), &count);
-    while (const CURLMsg* message = curl_multi_info_read(Multi(), &count)) {
+    curl.Perform(curl.Multi, &count);
+    while (const CURLMsg* message = curl.ReadMessage(curl.Multi, &count)) {
         if (message->msg == CURLMSG_DONE)
-            HttpRequest::Transfer::OnDone(message->easy_handle, message->data.result);
+            HttpRequest::Transfer::OnDone(curl, message->easy_handle, message->data.result);
     }
 }
 
