@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Package.h"
 #include "Engine/Core/Strings.h"
+#include "Engine/Core/Time.h"
 
 #include <GLES3/gl3.h>
 #include <SDL2/SDL_image.h>
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kGradientTexels = 128;
 constexpr int kBackdropPixels = 500'000;
+constexpr double kIdleSeconds = 10;  // before a package picture that is out of sight lets its GL copy go
 constexpr std::string_view kPngMark = "\x89PNG";
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
@@ -126,8 +128,9 @@ TexturePtr Texture::Load(std::string_view path) {
 }
 
 void Texture::ReleaseIdle() {
+    const double now = Time::RealNow();
     for (const auto& [path, texture] : Loaded())
-        if (std::exchange(texture->m_idle, true) && IsBackdrop(texture->m_bitmap))
+        if (texture->m_boundAt < (IsBackdrop(texture->m_bitmap) ? now : now - kIdleSeconds))
             texture->Release();
 }
 
@@ -161,7 +164,7 @@ void Texture::Bind(int unit, bool repeat) {
 }
 
 unsigned Texture::Realise() {
-    m_idle = false;
+    m_boundAt = Time::RealNow();
     if (m_id == 0)
         Upload();
     glBindTexture(GL_TEXTURE_2D, m_id);

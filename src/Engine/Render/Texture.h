@@ -41,7 +41,8 @@ public:
     /// The shared texture of a package picture ("Pictures/Star"). Null when there is none. Its pixels are read only
     /// when it is drawn, and a broken one throws.
     static std::shared_ptr<Texture> Load(std::string_view path);
-    /// Frees the pixels of the large package pictures that were not bound since the last call.
+    /// Frees the GL copies of the package pictures that were not bound for a while, and at once those of the ones
+    /// that fill the screen. They are read again when next bound.
     static void ReleaseIdle();
     /// Null if the bytes are not a PNG or JPEG file.
     static std::shared_ptr<Texture> FromBytes(std::string_view bytes);
@@ -69,7 +70,7 @@ private:
     bool m_mipmaps;
     unsigned m_id = 0;
     bool m_repeats = false;
-    bool m_idle = true;
+    double m_boundAt = 0;  // the real time of the frame that last bound it
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -55,19 +55,24 @@ TEST_F(UiDrawing, OnlyAnOpaqueImageOverTheWholeScreenHidesWhatIsBehind) {
                   {{{500, 940}, 0x800080}, {{0, 0}, 0xffffff}});
 }
 
-TEST_F(UiDrawing, ABackdropThatWasFreedComesBack) {
-    const auto pixelsOf = [&](Object& backdrop, bool shown) {
-        backdrop.SetActive(shown);
+TEST_F(UiDrawing, APictureThatWasFreedOutOfSightComesBack) {
+    // A backdrop goes as soon as it is hidden, a small picture only after a while.
+    for (const std::string_view sprite : {"StartUp/Title", "Icons/Star"}) {
+        Show(fmt::format("\n      - {{name: Picture, RectTransform: {{Anchor: stretch}}, Image: {{Sprite: {}}}}}",
+                         sprite));
+        Object& picture = *Canvas::Sorted().front()->Self().FindBelow("Picture");
         App.Draw();
-        return Renderer::Screenshot().Pixels;
-    };
-    Show("\n      - {name: Backdrop, RectTransform: {Anchor: stretch}, Image: {Sprite: StartUp/Title}}");
-    Object& backdrop = *Canvas::Sorted().front()->Self().FindBelow("Backdrop");
+        const std::vector<uint8_t> first = Renderer::Screenshot().Pixels;
 
-    const std::vector<uint8_t> first = pixelsOf(backdrop, true);
-
-    EXPECT_TRUE(pixelsOf(backdrop, false) != first);
-    EXPECT_TRUE(pixelsOf(backdrop, true) == first);
+        picture.SetActive(false);
+        App.Draw();
+        EXPECT_TRUE(Renderer::Screenshot().Pixels != first) << sprite;
+        Wait(11);
+        App.Draw();
+        picture.SetActive(true);
+        App.Draw();
+        EXPECT_TRUE(Renderer::Screenshot().Pixels == first) << sprite;
+    }
 }
 
 TEST_F(UiDrawing, MasksClipToTheirShapeOrRectangleOrCutAHole) {
