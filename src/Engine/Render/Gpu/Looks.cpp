@@ -83,6 +83,9 @@ uint32_t Surface::Features() const {
     features |= Base->Blending != Blend::Opaque ? Blended : 0;
     for (const FeatureRow& row : kFeatures)
         features |= !row.Property.empty() && Find(row.Property) ? row.Bit : 0;
+    // A scrolling texture on its own is drawn as the main one, which spares a program.
+    if ((features & (MainTexture | ScrollTexture)) == ScrollTexture)
+        features ^= MainTexture | ScrollTexture;
     return features;
 }
 
@@ -94,12 +97,16 @@ void Surface::Apply(const Shader& shader) const {
     SetAll(shader, *Base);
     if (Overrides)
         SetAll(shader, *Overrides);
+    const bool scrollsAsMain = !Find("_MainTex") && Find("_ScrollTex");
     for (int unit = 0; unit < std::ssize(kTextures); ++unit) {
-        if (const auto* property = Find(kTextures[unit])) {
+        const std::string_view name = scrollsAsMain && unit == 0 ? "_ScrollTex" : kTextures[unit];
+        if (const auto* property = scrollsAsMain && unit == 1 ? nullptr : Find(name)) {
             // Only a texture that was tiled or shifted repeats; any other would bleed at its edges.
-            const bool repeats = Find(std::string(kTextures[unit]) + "_ST") != nullptr;
-            (property->Picture ? property->Picture : Texture::White())->Bind(unit, repeats);
+            const auto* placing = Find(std::string(name) + "_ST");
+            (property->Picture ? property->Picture : Texture::White())->Bind(unit, placing != nullptr);
             shader.Set(kTextures[unit], unit);
+            if (placing && name != kTextures[unit])
+                shader.Set("_MainTex_ST", placing->Value);
         }
     }
 }
