@@ -26,9 +26,35 @@ uint8_t SampleAt(const DistanceField& field, int x, int y) {
 /// A one-channel texture that is filled cell by cell.
 class GlyphAtlas::Sheet : public Texture {
 public:
-    Sheet() : Texture(Bitmap{1, 1, {0, 0, 0, 0}}, false) {
+    explicit Sheet(int height) : Texture(Bitmap{1, 1, {0, 0, 0, 0}}, false), m_height(height) {
         Realise();
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSide, kSide, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSide, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    }
+
+    int Rows() const { return m_height; }
+
+    /// Adds empty rows below the ones it has, by reading those back and storing them again in a larger texture.
+    void Grow(int height) {
+        GLint drawing = 0, reading = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+        GLuint frame = 0;
+        glGenFramebuffers(1, &frame);
+        glBindFramebuffer(GL_FRAMEBUFFER, frame);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Realise(), 0);
+        std::vector<uint8_t> texels(static_cast<size_t>(kSide) * m_height * 4);
+        glReadPixels(0, 0, kSide, m_height, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+        glDeleteFramebuffers(1, &frame);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawing);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
+
+        for (size_t texel = 0; texel < texels.size() / 4; ++texel)
+            texels[texel] = texels[texel * 4];
+        Realise();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSide, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSide, m_height, GL_RED, GL_UNSIGNED_BYTE, texels.data());
+        m_height = height;
     }
 
     void Send(const Cell& cell, const std::vector<uint8_t>& texels) {
@@ -37,6 +63,9 @@ public:
         glTexSubImage2D(GL_TEXTURE_2D, 0, cell.At.x, cell.At.y, cell.Size.x, cell.Size.y, GL_RED, GL_UNSIGNED_BYTE,
                         texels.data());
     }
+
+private:
+    int m_height;
 };
 
 GlyphAtlas& GlyphAtlas::Instance() {
@@ -58,13 +87,15 @@ GlyphQuad GlyphAtlas::QuadOf(const PlacedGlyph& glyph, float outline) {
     const auto place = [&](Vec2 texel) {
         return glyph.Origin + (cell.TopLeft + texel * Vec2(1, -1) / Vec2(kEm)) * glyph.Size;
     };
-    const auto uv = [&](Vec2 texel) { return (Vec2(cell.At) + texel) / Vec2(kSide); };
+    const auto uv = [&](Vec2 texel) { return Vec2(cell.At) + texel; };
     return {place(bottomLeft), place(topRight), uv(bottomLeft), uv(topRight)};
 }
 
 std::shared_ptr<Texture> GlyphAtlas::GetTexture() {
     if (!m_texture)
-        m_texture = std::make_shared<Sheet>();
+        m_texture = std::make_shared<Sheet>(m_height);
+    if (m_texture->Rows() < m_height)
+        m_texture->Grow(m_height);
     for (const auto& [cell, texels] : std::exchange(m_unsent, {}))
         m_texture->Send(cell, texels);
     return m_texture;
@@ -92,6 +123,8 @@ const GlyphAtlas::Cell& GlyphAtlas::CellOf(GlyphId glyph) {
 glm::ivec2 GlyphAtlas::Allocate(glm::ivec2 size) {
     if (m_cursor.x + size.x > kSide)
         m_cursor = {0, m_cursor.y + std::exchange(m_shelfHeight, 0)};
+    while (m_cursor.y + size.y > m_height && m_height < kSide)
+        m_height = std::min(2 * m_height, kSide);
     if (m_cursor.y + size.y > kSide) {
         m_cells.clear();
         m_unsent.clear();

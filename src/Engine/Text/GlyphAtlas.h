@@ -13,18 +13,20 @@ class Texture;
 
 struct GlyphQuad {
     Vec2 Min, Max;      // bottom left and top right, in the layout's units
-    Vec2 UvMin, UvMax;  // at those corners
+    Vec2 UvMin, UvMax;  // at those corners, in texels: shaders divide them by the atlas's size
 };
 
 /// The glyphs in use as distance fields in the red channel of one texture, so that letters and their outlines are
-/// crisp at any size. A sample is 0.5 on a glyph's edge and falls to 0 at `kReach` outside it.
+/// crisp at any size. A sample is 0.5 on a glyph's edge and falls to 0 at `kReach` outside it. The texture grows
+/// downwards as glyphs are added, which leaves their texels where they were.
 class GlyphAtlas {
 public:
     static constexpr float kReach = 0.25f;  // ems
-    static constexpr int kSide = 1536;      // texels
+    static constexpr int kSide = 1536;      // texels, of the width and of the largest height
+    static constexpr int kFirstHeight = 256;
     static constexpr int kEm = 48;
-    /// How much a sample changes over a step of 1 in texture coordinates, straight across an edge.
-    static constexpr float kSamplesPerUv = 0.5f * kSide / (kReach * kEm);
+    /// How much a sample changes over a step of one texel, straight across an edge.
+    static constexpr float kSamplesPerTexel = 0.5f / (kReach * kEm);
 
     static GlyphAtlas& Instance();
 
@@ -55,6 +57,7 @@ private:
     std::map<GlyphId, Cell> m_cells;
     glm::ivec2 m_cursor{0};
     int m_shelfHeight = 0;
+    int m_height = kFirstHeight;                                  // that the texture must have
     std::vector<std::pair<Cell, std::vector<uint8_t>>> m_unsent;  // texels that are not in the texture yet
     int m_generation = 0;
     std::shared_ptr<Sheet> m_texture;

@@ -28,15 +28,16 @@ void main() {
 // One program for each kind: a software renderer would pay for every branch of a shared one.
 constexpr std::string_view kFragmentSource = R"(
 uniform sampler2D picture;
-uniform float samplesPerUv;
+uniform float samplesPerTexel;
 in vec4 color;
 in vec2 uv;
 flat in float edge;
 out vec4 result;
 void main() {
 #if defined(TEXT)
-    float samplesPerPixel = length(dFdx(uv)) * samplesPerUv;
-    result = color * clamp((texture(picture, uv).r - edge) / samplesPerPixel + 0.5, 0.0, 1.0);
+    float field = texture(picture, uv / vec2(textureSize(picture, 0))).r;  // the glyphs' places are in texels
+    float samplesPerPixel = length(dFdx(uv)) * samplesPerTexel;
+    result = color * clamp((field - edge) / samplesPerPixel + 0.5, 0.0, 1.0);
 #elif defined(PICTURE)
     vec4 texel = texture(picture, uv, -0.3);
     result = color * vec4(mix(texel.rgb, vec3(dot(texel.rgb, vec3(0.3, 0.55, 0.15))), edge), texel.a);
@@ -217,7 +218,7 @@ void UiBatches::Apply(const State& state) {
         state.Picture->Bind();
     if (state.Program == &m_text) {
         GlyphAtlas::Instance().GetTexture()->Bind();
-        m_text.Set("samplesPerUv", GlyphAtlas::kSamplesPerUv);
+        m_text.Set("samplesPerTexel", GlyphAtlas::kSamplesPerTexel);
     }
 }
 

@@ -87,7 +87,7 @@ TEST_F(TextLayoutTest, AFullAtlasStartsAfresh) {
     GlyphAtlas& atlas = GlyphAtlas::Instance();
     for (char32_t character = U'一'; character < U'一' + 700; ++character) {
         const GlyphQuad quad = atlas.QuadOf(TextLayout::Of(Unicode::Encode({&character, 1}), {}).Glyphs.at(0));
-        ASSERT_LE(std::max(quad.UvMin.y, quad.UvMax.x), 1);
+        ASSERT_LE(std::max(quad.UvMin.y, quad.UvMax.x), GlyphAtlas::kSide);
     }
     EXPECT_EQ(atlas.Generation(), 1);
 }

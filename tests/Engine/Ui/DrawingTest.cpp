@@ -1,5 +1,7 @@
 #include "Engine/Render/Drawable.h"
 #include "Engine/Render/Renderer.h"
+#include "Engine/Text/GlyphAtlas.h"
+#include "Engine/Text/Unicode.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/UiTest.h"
@@ -129,6 +131,17 @@ TEST_F(UiDrawing, TextIsInkInsideItsOutline) {
     ExpectPicture(R"(
       - {RectTransform: {}, Text: {Text: I, Size: 400, Outline: 60, OutlineColor: ff0000}})",
                   {{{0, 0}, 0xffffff}, {{60, 0}, 0xff0000}, {{110, 0}, 0}});
+}
+
+TEST_F(UiDrawing, TextKeepsItsLookWhileTheAtlasGrowsUnderIt) {
+    Show("\n      - {RectTransform: {Size: 1000}, Text: {Text: Longlocks, Size: 160, Outline: 20}}");
+    App.Draw();
+    const std::vector<uint8_t> first = Renderer::Screenshot().Pixels;
+
+    for (char32_t character = U'一'; character < U'一' + 300; ++character)
+        GlyphAtlas::Instance().QuadOf(TextLayout::Of(Unicode::Encode({&character, 1}), {}).Glyphs.at(0));
+    App.Draw();
+    EXPECT_TRUE(Renderer::Screenshot().Pixels == first);
 }
 
 }  // namespace

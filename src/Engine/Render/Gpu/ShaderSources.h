@@ -131,7 +131,7 @@ void main() {
     if (vUv.y > _Clip) discard;
 #endif
 #if defined(TEXT)
-    float field = texture(_MainTex, vUv).r;
+    float field = texture(_MainTex, vUv / vec2(textureSize(_MainTex, 0))).r;  // the glyphs' places are in texels
     float soft = max(fwidth(field) * 0.6, 1e-4);
     colour = mix(_OutlineColor * colour.a, colour, _OutlineEdge < 0.5 ? Ramp(-soft, soft, field - 0.5) : 1.0);
     colour *= Ramp(-soft, soft, field - _OutlineEdge);
