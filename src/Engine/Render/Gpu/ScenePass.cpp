@@ -8,7 +8,9 @@ namespace Engine {
 namespace {
 
 constexpr int kSkyQueue = 2500;
-/// A software renderer sets triangles up on our thread, and its own threads fill none of them in before a flush.
+/// A software renderer sets triangles up on our thread, and its own threads fill none of them in before a flush. But
+/// each flush has them store and load the target again, which with multisampling costs more than it gains: there the
+/// ground and the sky alone are handed over.
 constexpr int kTrianglesPerHandOver = 11'000;
 constexpr float kUnseenDetail = 0.7f;  // pixels
 /// What begins nearer than this, and is deeper than this, has few triangles and many pixels. It comes first, with the
@@ -108,12 +110,15 @@ int ScenePass::Finish(bool withSky) {
     std::ranges::sort(m_items, {}, &Item::Place);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    const int perHandOver = samples > 1 ? std::numeric_limits<int>::max() : kTrianglesPerHandOver;
     int triangles = 0, handedOver = 0;
     for (const Item& item : m_items) {
         const bool skyIsDue = item.Place.Band != kGroundBand && std::exchange(withSky, false);
         if (skyIsDue)
             DrawSky();
-        if (skyIsDue || triangles - handedOver >= kTrianglesPerHandOver) {
+        if (skyIsDue || triangles - handedOver >= perHandOver) {
             glFlush();
             handedOver = triangles;
         }
