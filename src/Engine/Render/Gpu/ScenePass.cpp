@@ -11,7 +11,7 @@ constexpr int kSkyQueue = 2500;
 /// A software renderer sets triangles up on our thread, and its own threads fill none of them in before a flush. But
 /// each flush has them store and load the target again, which with multisampling costs more than it gains: there the
 /// ground and the sky alone are handed over.
-constexpr int kTrianglesPerHandOver = 11'000;
+constexpr int kTrianglesPerHandOver = 5'000;
 constexpr float kUnseenDetail = 0.7f;  // pixels
 /// What begins nearer than this, and is deeper than this, has few triangles and many pixels. It comes first, with the
 /// sky, so that a software renderer's threads fill it in while ours sets up the triangles of the rest.
