@@ -26,10 +26,7 @@ uint8_t SampleAt(const DistanceField& field, int x, int y) {
 /// A one-channel texture that is filled cell by cell.
 class GlyphAtlas::Sheet : public Texture {
 public:
-    explicit Sheet(int height) : Texture(Bitmap{1, 1, {0, 0, 0, 0}}, false), m_height(height) {
-        Realise();
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSide, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
-    }
+    explicit Sheet(int height) : Texture(Bitmap{1, 1, {0, 0, 0, 0}}, false), m_height(height) { Store(height); }
 
     int Rows() const { return m_height; }
 
@@ -50,11 +47,8 @@ public:
 
         for (size_t texel = 0; texel < texels.size() / 4; ++texel)
             texels[texel] = texels[texel * 4];
-        Realise();
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSide, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSide, m_height, GL_RED, GL_UNSIGNED_BYTE, texels.data());
-        m_height = height;
+        Store(height);
+        Send({.Size = {kSide, std::exchange(m_height, height)}}, texels);
     }
 
     void Send(const Cell& cell, const std::vector<uint8_t>& texels) {
@@ -65,6 +59,12 @@ public:
     }
 
 private:
+    /// Empty rows, in place of whatever it held.
+    void Store(int height) {
+        Realise();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSide, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    }
+
     int m_height;
 };
 

@@ -3,6 +3,7 @@
 #include "Engine/Render/Gpu/ShaderSources.h"
 #include "Engine/Render/Texture.h"
 
+#include <array>
 #include <map>
 
 namespace Engine::Looks {
@@ -83,10 +84,13 @@ uint32_t Surface::Features() const {
     features |= Base->Blending != Blend::Opaque ? Blended : 0;
     for (const FeatureRow& row : kFeatures)
         features |= !row.Property.empty() && Find(row.Property) ? row.Bit : 0;
-    // A scrolling texture on its own is drawn as the main one, which spares a program.
-    if ((features & (MainTexture | ScrollTexture)) == ScrollTexture)
+    if (ScrollsAlone())
         features ^= MainTexture | ScrollTexture;
     return features;
+}
+
+bool Surface::ScrollsAlone() const {
+    return !Find("_MainTex") && Find("_ScrollTex");
 }
 
 void Surface::Apply(const Shader& shader) const {
@@ -97,17 +101,19 @@ void Surface::Apply(const Shader& shader) const {
     SetAll(shader, *Base);
     if (Overrides)
         SetAll(shader, *Overrides);
-    const bool scrollsAsMain = !Find("_MainTex") && Find("_ScrollTex");
-    for (int unit = 0; unit < std::ssize(kTextures); ++unit) {
-        const std::string_view name = scrollsAsMain && unit == 0 ? "_ScrollTex" : kTextures[unit];
-        if (const auto* property = scrollsAsMain && unit == 1 ? nullptr : Find(name)) {
-            // Only a texture that was tiled or shifted repeats; any other would bleed at its edges.
-            const auto* placing = Find(std::string(name) + "_ST");
-            (property->Picture ? property->Picture : Texture::White())->Bind(unit, placing != nullptr);
-            shader.Set(kTextures[unit], unit);
-            if (placing && name != kTextures[unit])
-                shader.Set("_MainTex_ST", placing->Value);
-        }
+    std::array<std::string_view, std::size(kTextures)> sources = std::to_array(kTextures);
+    if (ScrollsAlone())
+        sources = {"_ScrollTex"};
+    for (int unit = 0; unit < std::ssize(sources); ++unit) {
+        const auto* property = sources[unit].empty() ? nullptr : Find(sources[unit]);
+        if (!property)
+            continue;
+        // Only a texture that was tiled or shifted repeats; any other would bleed at its edges.
+        const auto* placing = Find(std::string(sources[unit]) + "_ST");
+        (property->Picture ? property->Picture : Texture::White())->Bind(unit, placing != nullptr);
+        shader.Set(kTextures[unit], unit);
+        if (placing && sources[unit] != kTextures[unit])
+            shader.Set(std::string(kTextures[unit]) + "_ST", placing->Value);
     }
 }
 

@@ -40,6 +40,10 @@ struct Surface {
     void Apply(const Shader& shader) const;
 
     bool operator==(const Surface&) const = default;
+
+private:
+    /// A scrolling texture on its own is drawn as the main one, which spares a program.
+    bool ScrollsAlone() const;
 };
 
 Shader& SurfaceShader(uint32_t features);
