@@ -44,6 +44,7 @@ constexpr float kZoomOutTime = 0.3f;
 constexpr float kDelayTime = 0.5f;
 constexpr float kFadeTime = 0.5f;
 
+// A gate look's card slides in, stays in full view for a while, and slides away to the side.
 constexpr float kDoorRewardAwayX = 320;
 constexpr float kDoorRewardSlideTime = 0.5f;
 constexpr float kDoorRewardStayTime = 3;
@@ -188,7 +189,8 @@ void IngameWnd::SetDoorRewardProgress(LookData& look) {
 
     const Ref<Object> card = Control("DoorReward");
     Tween::LocalMoveX(card, 0, kDoorRewardSlideTime);
-    Tween::LocalMoveX(card, kDoorRewardAwayX, kDoorRewardSlideTime).SetDelay(kDoorRewardStayTime);
+    Tween::LocalMoveX(card, kDoorRewardAwayX, kDoorRewardSlideTime)
+        .SetDelay(kDoorRewardSlideTime + kDoorRewardStayTime);
 }
 
 void IngameWnd::PlayCaidaiEffect() {

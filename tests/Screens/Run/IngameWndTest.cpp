@@ -93,7 +93,8 @@ TEST_F(IngameWndTest, OnlyALockedGateLookSlidesIn) {
     hud->ShowDoorReward(1002, EStoreType::Skin);
     EXPECT_EQ(placeAfter(1), 0);
     EXPECT_EQ(game.Text("IngameWnd/ProgressText"), "1/2");
-    EXPECT_EQ(placeAfter(3), 320);
+    EXPECT_EQ(placeAfter(2.4f), 0) << "in full view for three seconds after sliding in";
+    EXPECT_EQ(placeAfter(0.7f), 320);
     EXPECT_EQ(Manager().DoorRewardStruct.ThisGameDoorReward, SkinDataManager::Instance().GetItem(1002));
 
     EXPECT_THROW(hud->ShowDoorReward(5001, EStoreType::Wing), std::out_of_range);
