@@ -11,6 +11,7 @@
 #include "Engine/Render/RenderSettings.h"
 #include "Engine/Scene/Template.h"
 #include "Engine/Ui/CanvasGroup.h"
+#include "Engine/Ui/Image.h"
 #include "Engine/Ui/RectTransform.h"
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/UiTweens.h"
@@ -176,7 +177,9 @@ void IngameWnd::ShowDoorReward(int id, EStoreType type) {
     if (!look || !WndObject())
         return;
     SetDoorRewardProgress(*look);
-    SpriteManager::Instance().SetRewardIcon(Control<Engine::Image>("DoorRewardImg"), id);
+    const Ref<Engine::Image> picture = Control<Engine::Image>("DoorRewardImg");
+    SpriteManager::Instance().SetRewardIcon(picture, id);
+    picture->SetNativeSize();
 }
 
 void IngameWnd::SetDoorRewardProgress(LookData& look) {

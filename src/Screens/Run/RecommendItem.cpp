@@ -25,7 +25,8 @@ void RecommendItem::InitRecommendItem(ERecommendType type, int id) {
         ShowSong();
     else if (m_outfit)
         ShowOutfit();
-    else
+    Control<Engine::Image>("Img")->SetNativeSize();
+    if (!m_song && !m_outfit)
         return;
 
     RefreshButtons();

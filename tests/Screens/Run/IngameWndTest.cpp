@@ -2,6 +2,8 @@
 #include "Data/LookTables.h"
 #include "Engine/Render/RenderSettings.h"
 #include "Engine/Ui/CanvasGroup.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/RectTransform.h"
 #include "Screens/Run/RunScreensTest.h"
 
 namespace {
@@ -95,6 +97,8 @@ TEST_F(IngameWndTest, OnlyALockedGateLookSlidesIn) {
     EXPECT_EQ(game.Text("IngameWnd/ProgressText"), "1/2");
     EXPECT_EQ(placeAfter(2.4f), 0) << "in full view for three seconds after sliding in";
     EXPECT_EQ(placeAfter(0.7f), 320);
+    const auto picture = hud->Control<Engine::Image>("DoorRewardImg");
+    EXPECT_EQ(picture->Self().Require<Engine::RectTransform>().Size(), picture->GetSprite()->Size());
     EXPECT_EQ(Manager().DoorRewardStruct.ThisGameDoorReward, SkinDataManager::Instance().GetItem(1002));
 
     EXPECT_THROW(hud->ShowDoorReward(5001, EStoreType::Wing), std::out_of_range);

@@ -1,6 +1,8 @@
 #include "Screens/Run/SettlementWnd.h"
 #include "Data/LookTables.h"
 #include "Data/SongDataManager.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/RectTransform.h"
 #include "Screens/Run/RecommendItem.h"
 #include "Screens/Run/RecommendManager.h"
 #include "Screens/Run/RotateArrow.h"
@@ -219,6 +221,16 @@ TEST_F(SettlementWndTest, AnOutfitCardCountsOnFromTheAdsAlreadyWatched) {
     EXPECT_TRUE(Outfit(1010).IsUnLock());
     EXPECT_EQ(DataManager::PlayerSkinID.Get(), 1010);
     EXPECT_FALSE(game.IsVisible("SettlementWnd/Card1/AdBtn"));
+}
+
+TEST_F(SettlementWndTest, ACardShowsItsPictureAtThePicturesOwnSize) {
+    Results();
+    const std::pair<ERecommendType, int> cards[] = {{ERecommendType::Song, kSecondSong}, {ERecommendType::Skin, 1010}};
+    for (const auto& [type, id] : cards) {
+        PutOnCard("Card2", type, id);
+        const auto picture = SettlementWnd::Instance()->Control<Engine::Image>("Card2/Img");
+        EXPECT_EQ(picture->Self().Require<Engine::RectTransform>().Size(), picture->GetSprite()->Size()) << id;
+    }
 }
 
 TEST_F(SettlementWndTest, TheHardTwinRaisesTheLevelWithTheStarsAndPaysNoHairCoins) {
