@@ -3,7 +3,8 @@
 #include "Framework/Windows/Window.h"
 #include "Screens/Run/SettlementScreen.h"
 
-/// The results on the hard channel: no bonuses, a multiplier left to chance, and a level with the stars.
+/// The results on the hard channel: no bonuses, a multiplier left to chance, a level with the stars, and no waiting for
+/// a reward on the way to the next song.
 class Hell_NewStyleSettlementWnd : public Window<Hell_NewStyleSettlementWnd, SettlementScreen> {
 public:
     void SetNewBannerText(std::string text) { SetText("BannerText", std::move(text)); }
@@ -11,4 +12,5 @@ public:
 private:
     int TakeMagnification() override;
     void BeforeReveal() override;
+    bool WaitsForReward() const override { return false; }
 };

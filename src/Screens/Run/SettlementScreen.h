@@ -54,6 +54,8 @@ private:
     virtual void AfterInterVideo() { InitStar(); }
     virtual void BeforeReveal() = 0;
     virtual void BeforeDeparture() {}
+    /// Whether the next song waits until the reward pop-up, and the store it leads to, have gone.
+    virtual bool WaitsForReward() const { return true; }
 
     // SettlementScreen.cpp
     void OnOpen() override;

@@ -67,7 +67,10 @@ void SettlementScreen::Depart() {
         return;
     BlockInput();
     MoveOnToNextSong();
-    StartRoutine(StartWhenRewardIsGone());
+    if (WaitsForReward())
+        StartRoutine(StartWhenRewardIsGone());
+    else
+        Start(*m_nextLockSongData);
 }
 
 void SettlementScreen::GetRewardAndLoadNextSong() {

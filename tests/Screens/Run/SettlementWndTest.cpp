@@ -3,6 +3,7 @@
 #include "Data/SongDataManager.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/RectTransform.h"
+#include "Screens/Run/Hell_NewStyleSettlementWnd.h"
 #include "Screens/Run/RecommendItem.h"
 #include "Screens/Run/RecommendManager.h"
 #include "Screens/Run/RotateArrow.h"
@@ -245,6 +246,17 @@ TEST_F(SettlementWndTest, TheHardTwinRaisesTheLevelWithTheStarsAndPaysNoHairCoin
     EXPECT_EQ(Level(), kQuietLevel + 1);
     EXPECT_EQ(Diamonds(), 40);
     EXPECT_EQ(DataManager::HairCurrencyCount.Get(), 0);
+}
+
+TEST_F(SettlementWndTest, TheHardTwinLeavesForTheNextSongThoughARewardIsOnShow) {
+    Game& game = Running(5, {.Config = {kNoAds}});
+    game.Open("Hell_NewStyleSettlementWnd").Until("GetRewardWnd");
+
+    Hell_NewStyleSettlementWnd::Instance()->ContinueBtn();
+
+    game.Until("PrepareWnd", 5);
+    EXPECT_EQ(SongId(), kSecondSong);
+    EXPECT_EQ(Level(), 6);
 }
 
 }  // namespace
