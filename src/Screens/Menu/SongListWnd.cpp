@@ -118,7 +118,10 @@ void SongListWnd::OnClose() {
 }
 
 void SongListWnd::OnClickClose() {
-    GameManager::Instance().SetCurrentSongData(m_songAtOpening);
+    // An imported song has no row to go back to, so the last preview stays chosen.
+    GameManager& game = GameManager::Instance();
+    if (SongData* song = SongDataManager::Instance().GetItem(game.CurrentSceneSongId))
+        game.SetCurrentSongData(song);
     Close();
 }
 

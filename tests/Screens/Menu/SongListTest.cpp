@@ -211,7 +211,7 @@ TEST(SongList, APreviewPausesResumesAndIsUndoneByClosing) {
     EXPECT_TRUE(game.IsVisible(kBar));
 }
 
-TEST(SongList, ClosingAfterAPreviewGoesBackToAnImportedSongToo) {
+TEST(SongList, ClosingAfterAPreviewKeepsItWhenTheListOpenedOnAnImportedSong) {
     Game game({.InProcess = true});
     SongData imported{.SongId = -7, .Name = "Mine"};
     imported.SetIsDIY(true);
@@ -220,7 +220,7 @@ TEST(SongList, ClosingAfterAPreviewGoesBackToAnImportedSongToo) {
 
     OpenList(game).Tap("SongListWnd/Song104/PlayMusicBtn").Tap("SongListWnd/CloseButton");
 
-    EXPECT_EQ(CurrentSong(game), -7);
+    EXPECT_EQ(CurrentSong(game), 104);
     GameManager::Instance().SetCurrentSongData(SongDataManager::Instance().GetItem(101));
 }
 
