@@ -110,6 +110,7 @@ std::vector<Command> Commands() {
         {"debugopen", Contains, Plain([] { ShowLogConsole(true); })},
         {"debugclose", Contains, Plain([] { ShowLogConsole(false); })},
         {"hair@", Contains, Stores(DataManager::HairLength)},
+        {"lmd@", Contains, Stores(DataManager::Sensitivity)},  // a second time, after the hair length
         {"taichi@", Contains, With<float>(reportRevenue, Then::Stay)},
         {"cm@", Contains, Stores(DataManager::CMDeadZoneWidth)},
         {"lv@", Contains, Stores(DataManager::PlayerLevel)},
