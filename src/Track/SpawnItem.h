@@ -143,9 +143,13 @@ private:
     // SpawnItemRows.cpp
     void Spawn_Item(const NoteData& row);
     void SpawnLaneItem(const NoteData& row, int lane, EItemType type);
-    Object& Place(Object& original, Vec3 position, float yaw = 0) const;
+    /// A copy of the template, or none when there is no template.
+    Ref<Object> Place(Ref<Object> original, Vec3 position, float yaw = 0) const;
+    /// One of them drawn by chance, or none when there is none to draw or it is missing.
+    static Ref<Object> PickTemplate(const std::vector<Engine::Template>& templates);
     void SpawnHair(const NoteData& row, int lane);
     bool IsGradientHairDue() const;
+    void SpawnBaffle(const NoteData& row, int lane);
     void SpawnSwing(const NoteData& row, int lane);
     void SpawnSurfRoad(const NoteData& row);
     void SpawnScissors(const NoteData& row, int lane, EItemType type);

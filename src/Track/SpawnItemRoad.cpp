@@ -161,18 +161,17 @@ void SpawnItem::HoleOut(Object& piece, float holePos, const std::vector<int>& la
         Object& marker = MarkHole(tile.Position());
         marker.SetName(fmt::to_string(holePos));
         MakeTrigger(marker, {0.8f, 1.5f, 0.8f});
-        Engine::Instantiate(*GetEntityByEItemType(EItemType::Hole), marker);
+        if (const Ref<Object> look = GetEntityByEItemType(EItemType::Hole))
+            Engine::Instantiate(*look, marker);
     }
 }
 
 void SpawnItem::SpawnSkyRoad(Object& parent) {
     const std::vector<NoteData>& rows = m_plan.SkyLines;
-    for (std::size_t open = 0; open + 1 < rows.size(); open += 2) {
-        for (float time = rows[open].StartTime; time < rows[open + 1].StartTime; time += kSkyPieceMs) {
-            const Vec3 position = GetSkyRoadPos(time);
-            ShapeSkyPiece(*Engine::Instantiate(*GetEntityByEItemType(EItemType::Road_Test02), position, {}, parent),
-                          rows[open].SkyLine);
-        }
+    const Ref<Object> original = GetEntityByEItemType(EItemType::Road_Test02);
+    for (std::size_t open = 0; original && open + 1 < rows.size(); open += 2) {
+        for (float time = rows[open].StartTime; time < rows[open + 1].StartTime; time += kSkyPieceMs)
+            ShapeSkyPiece(*Engine::Instantiate(*original, GetSkyRoadPos(time), {}, parent), rows[open].SkyLine);
     }
 
     constexpr float kExitDelayMs = 1000;
@@ -189,7 +188,8 @@ void SpawnItem::SpawnMoveStage() {
     std::vector<TrackPlan::MoveStage>& stages = m_plan.MoveStages;
     std::ranges::move(std::exchange(m_extraStages, {}), std::back_inserter(stages));
     std::ranges::stable_sort(stages, {}, &TrackPlan::MoveStage::StartTime);
-    if (stages.empty())
+    const Ref<Object> original = GetEntityByEItemType(EItemType::yidongkuai);
+    if (stages.empty() || !original)
         return;
 
     Object& holder = *GameController::Instance->MoveStageTrs;
@@ -199,7 +199,7 @@ void SpawnItem::SpawnMoveStage() {
     for (const TrackPlan::MoveStage& stage : stages) {
         for (int j = 0; j < stage.Width; ++j) {
             const bool isRight = j == stage.Width - 1;
-            Object& tile = *ObjectPoolExtensions::Spawn(*GetEntityByEItemType(EItemType::yidongkuai), holder);
+            Object& tile = *ObjectPoolExtensions::Spawn(*original, holder);
             tile.SetLocalEuler({0, isRight ? 180 : 0, 0});
             tile.SetLocalScale({1, 0.6f, 1});
             tile.SetPosition({LaneX(stage.Index + j), kPlatformY, GetPosZByTime(stage.StartTime)});

@@ -77,18 +77,18 @@ void SpawnItem::SpawnLaneItem(const NoteData& row, int lane, EItemType type) {
     case EItemType::Gear:
     case EItemType::Gear_Half:
     case EItemType::Gear_Full:
-    case EItemType::DoubleHair: Place(*GetEntityByEItemType(type), GetItemPos(lane, row, type)); return;
+    case EItemType::DoubleHair: Place(GetEntityByEItemType(type), GetItemPos(lane, row, type)); return;
     case EItemType::RightSkySaw:
     case EItemType::LeftSkySaw:
     case EItemType::VerticalSkySaw:
-        return Place(*GetEntityByEItemType(type), GetItemPos(lane, row, type)).SetLocalScale(kBladeScale);
-    case EItemType::Baffle:
-        ++DataManager::BaffleGuideShowCount;
-        Place(*Engine::Random::Pick(Baffles), GetItemPos(lane, row, type));
+        if (const Ref<Object> saw = Place(GetEntityByEItemType(type), GetItemPos(lane, row, type)))
+            saw->SetLocalScale(kBladeScale);
         return;
+    case EItemType::Baffle: return SpawnBaffle(row, lane);
     case EItemType::Magnet:
-        return Place(*GetEntityByEItemType(type), GetItemPos(lane, row, EItemType::None))
-            .SetTag(row.IsOnSkyLine() ? ConstData::SkyMagnetTag : ConstData::MagnetTag);
+        if (const Ref<Object> magnet = Place(GetEntityByEItemType(type), GetItemPos(lane, row, EItemType::None)))
+            magnet->SetTag(row.IsOnSkyLine() ? ConstData::SkyMagnetTag : ConstData::MagnetTag);
+        return;
     case EItemType::SingleTrackScissorOrientationRight:
     case EItemType::SingleTrackScissor:
     case EItemType::DoubleTrackScissor:
@@ -102,8 +102,14 @@ void SpawnItem::SpawnLaneItem(const NoteData& row, int lane, EItemType type) {
     }
 }
 
-Object& SpawnItem::Place(Object& original, Vec3 position, float yaw) const {
-    return *ObjectPoolExtensions::Spawn(original, ItemContentOnRoadObj, position, Engine::FromEuler({0, yaw, 0}));
+Ref<Object> SpawnItem::Place(Ref<Object> original, Vec3 position, float yaw) const {
+    if (!original)
+        return nullptr;
+    return ObjectPoolExtensions::Spawn(*original, ItemContentOnRoadObj, position, Engine::FromEuler({0, yaw, 0}));
+}
+
+Ref<Object> SpawnItem::PickTemplate(const std::vector<Engine::Template>& templates) {
+    return Engine::FindTemplate(Engine::Random::Pick(templates).Path());
 }
 
 void SpawnItem::SpawnHair(const NoteData& row, int lane) {
@@ -111,15 +117,15 @@ void SpawnItem::SpawnHair(const NoteData& row, int lane) {
     Ref<Object> pickup;
     if (IsGradientHairDue()) {
         GameLog::Error("生成渐变头发");
-        pickup = Place(*GetEntityByEItemType(EItemType::Props_Hair), position);
-    } else {
-        pickup = ObjectPoolExtensions::SpawnHair(*GetEntityByEItemType(EItemType::Hair), ItemContentOnRoadObj, position,
-                                                 row.HairColor, kHairLifeSeconds);
+        pickup = Place(GetEntityByEItemType(EItemType::Props_Hair), position);
+    } else if (const Ref<Object> hair = GetEntityByEItemType(EItemType::Hair)) {
+        pickup =
+            ObjectPoolExtensions::SpawnHair(*hair, ItemContentOnRoadObj, position, row.HairColor, kHairLifeSeconds);
         pickup->Require<ItemMove>().isSkyItem = row.IsOnSkyLine();
     }
     ++m_currentHairIndex;
 
-    if (const Ref<MoveStageItem> tile = GetParentMoveStage(row.StartTime, lane)) {
+    if (const Ref<MoveStageItem> tile = GetParentMoveStage(row.StartTime, lane); tile && pickup) {
         pickup->SetParent(tile->Self());
         pickup->SetLocalX(0);
     }
@@ -136,49 +142,68 @@ bool SpawnItem::IsGradientHairDue() const {
     return !isOfferedElsewhere;
 }
 
+void SpawnItem::SpawnBaffle(const NoteData& row, int lane) {
+    const Ref<Object> baffle = PickTemplate(Baffles);
+    if (!baffle)
+        return;
+    // Counted before it wakes, which is when its buttons ask whether to show the guide.
+    ++DataManager::BaffleGuideShowCount;
+    Place(baffle, GetItemPos(lane, row, EItemType::Baffle));
+}
+
 void SpawnItem::SpawnSwing(const NoteData& row, int lane) {
     const auto ride = std::ranges::find(m_plan.Swings, row.StartTime, &TrackPlan::Swing::StartTime);
     if (ride == m_plan.Swings.end() || std::exchange(ride->IsPlaced, true))
         return;
+    const Ref<Object> swing =
+        Place(GetEntityByEItemType(EItemType::LargeSwing), GetItemPos(lane, row, EItemType::None));
+    if (!swing)
+        return;
     const float length = (ride->EndTime - ride->StartTime) * m_speed / 1000;
-    Object& swing = Place(*GetEntityByEItemType(EItemType::LargeSwing), GetItemPos(lane, row, EItemType::None));
-    swing.Require("LargeSwing/Swing/Cylinder").SetLocalScale({1, 1, length});
-    swing.Require("LargeSwing/Swing/Landing").SetLocalZ(length);
-    LoadedSwingQue.push_back({length, swing.Require("LargeSwing/Swing/Pivot/Seat")});
+    swing->Require("LargeSwing/Swing/Cylinder").SetLocalScale({1, 1, length});
+    swing->Require("LargeSwing/Swing/Landing").SetLocalZ(length);
+    LoadedSwingQue.push_back({length, swing->Require("LargeSwing/Swing/Pivot/Seat")});
 }
 
 void SpawnItem::SpawnSurfRoad(const NoteData& row) {
     constexpr float kSpeedLinesFrom = 0.6f;
     if (row.StartTime != m_plan.SurfRoadStartTime || TempCurrentSceneSurfRoadSplineConputer)
         return;
-    Object& road = Place(*GetEntityByEItemType(EItemType::SurfRoad), GetItemPos(0, row, EItemType::SurfRoad));
-    TempCurrentSceneSurfRoadSplineConputer = road.GetBelow<Engine::Spline>();
+    const Ref<Object> road = Place(GetEntityByEItemType(EItemType::SurfRoad), GetItemPos(0, row, EItemType::SurfRoad));
+    if (!road)
+        return;
+    TempCurrentSceneSurfRoadSplineConputer = road->GetBelow<Engine::Spline>();
     TempCurrentSceneSurfRoadSplineConputer->SetTrigger(
         kSpeedLinesFrom, {this, [] { EffectInCamera::Instance->SpeedLineParticleSystem->Play(); }});
 }
 
 void SpawnItem::SpawnScissors(const NoteData& row, int lane, EItemType type) {
-    Object& scissors = Place(*GetEntityByEItemType(EItemType::Scissors), GetItemPos(lane, row, EItemType::Scissors),
-                             type == EItemType::SingleTrackScissorOrientationRight ? 180 : 0);
-    scissors.SetLocalScale(kBladeScale);
-    ScissorControl& control = scissors.Require<ScissorControl>();
+    const Ref<Object> scissors =
+        Place(GetEntityByEItemType(EItemType::Scissors), GetItemPos(lane, row, EItemType::Scissors),
+              type == EItemType::SingleTrackScissorOrientationRight ? 180 : 0);
+    if (!scissors)
+        return;
+    scissors->SetLocalScale(kBladeScale);
+    ScissorControl& control = scissors->Require<ScissorControl>();
     control.ScissorType = type;
     control.Init();
 }
 
 void SpawnItem::SpawnWing(const NoteData& row, int lane) {
     const int wingId = TrackPlan::ReadLanes(row.WingId)[lane];
-    if (const Ref<Object> wings = Engine::FindTemplate("Item/Wing" + std::to_string(wingId)))
-        Place(*wings, GetItemPos(lane, row, EItemType::Wing));
+    Place(Engine::FindTemplate("Item/Wing" + std::to_string(wingId)), GetItemPos(lane, row, EItemType::Wing));
 }
 
 void SpawnItem::SpawnFan(const NoteData& row, int lane) {
     const auto listed = std::ranges::find(AllFansTime, row.StartTime);
     if (listed == AllFansTime.end())
         return;
-    FanData& fan = Place(*Engine::Random::Pick(Fans), GetItemPos(lane, row, EItemType::Fan)).Require<FanData>();
-    fan.Index = static_cast<int>(listed - AllFansTime.begin());
-    fan.StartTime = row.StartTime;
+    const Ref<Object> fan = Place(PickTemplate(Fans), GetItemPos(lane, row, EItemType::Fan));
+    if (!fan)
+        return;
+    FanData& data = fan->Require<FanData>();
+    data.Index = static_cast<int>(listed - AllFansTime.begin());
+    data.StartTime = row.StartTime;
 }
 
 void SpawnItem::SpawnDoor(const NoteData& row) {
@@ -199,13 +224,13 @@ void SpawnItem::CreateCalcHairDoor(EItemType type, const NoteData& row, const Ca
     if (!CanBeWorkedOut(calculation))
         return;
     const EItemType frame = calculation.CalcType % 2 ? EItemType::Door_Blue : EItemType::Door_Red;
-    Object& gate = Place(*GetEntityByEItemType(frame), GetDoorPos(row, isLeft));
-    gate.Require<DoorProperty>().Init(type, calculation, {}, isLeft);
+    if (const Ref<Object> gate = Place(GetEntityByEItemType(frame), GetDoorPos(row, isLeft)))
+        gate->Require<DoorProperty>().Init(type, calculation, {}, isLeft);
 }
 
 void SpawnItem::CreateChangeDoor(EItemType type, const NoteData& row, const ChangeDoor& change, bool isLeft) {
-    Object& gate = Place(*GetEntityByEItemType(EItemType::Door_Green), GetDoorPos(row, isLeft));
-    gate.Require<DoorProperty>().Init(type, {}, change, isLeft);
+    if (const Ref<Object> gate = Place(GetEntityByEItemType(EItemType::Door_Green), GetDoorPos(row, isLeft)))
+        gate->Require<DoorProperty>().Init(type, {}, change, isLeft);
 }
 
 void SpawnItem::SpawnDecorate(const NoteData& row) {
@@ -218,9 +243,9 @@ void SpawnItem::SpawnDecorate(const NoteData& row) {
         if (Decorate::NameOf(type).empty())
             continue;
         const bool isLeft = side == 0;
-        Place(*GetEntityByEItemType(isLeft ? EItemType::Pipeline_L : EItemType::Pipeline_R),
-              GetDecoratePos(row.StartTime, isLeft), isLeft ? 180 : 0)
-            .Require<Decorate>()
-            .InitDecorate(type);
+        if (const Ref<Object> shower =
+                Place(GetEntityByEItemType(isLeft ? EItemType::Pipeline_L : EItemType::Pipeline_R),
+                      GetDecoratePos(row.StartTime, isLeft), isLeft ? 180 : 0))
+            shower->Require<Decorate>().InitDecorate(type);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Driver/Game.h"
 #include "Engine/Animation/Spline.h"
+#include "Engine/Core/Package.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Render/TextMesh.h"
@@ -13,6 +14,8 @@
 #include "Track/NoteText.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -53,6 +56,46 @@ protected:
 private:
     std::optional<Game> m_game;
 };
+
+/// The track of a game whose content lacks some of its files, or has some of them changed.
+class TrackOfOtherContent : public Track {
+protected:
+    ~TrackOfOtherContent() override { Engine::Package::Mount(m_gameContent); }
+
+    /// The game's content without the files at those package paths, and with those texts written in place of theirs.
+    void Mount(const std::vector<std::string>& without, const std::map<std::string, std::string>& written = {}) {
+        namespace fs = std::filesystem;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_gameContent)) {
+            const fs::path path = entry.path().lexically_relative(m_gameContent);
+            if (entry.is_directory())
+                fs::create_directories(m_content / path);
+            else if (!std::ranges::count(without, fs::path(path).replace_extension().generic_string()) &&
+                     !written.contains(path.generic_string()))
+                fs::create_symlink(entry.path(), m_content / path);
+        }
+        for (const auto& [path, text] : written)
+            m_content.Write(path, text);
+        Engine::Package::Mount(m_content.Path());
+    }
+
+private:
+    const std::filesystem::path m_gameContent = Engine::Package::Folder();
+    TempFolder m_content;
+};
+
+TEST_F(TrackOfOtherContent, AnItemWithoutATemplateIsLeftOutAndTheRestOfItsRowIsPlaced) {
+    Mount({"Item/Gear", "Item/Magnet", "Item/Scissors", "Item/RightSkySaw", "Item/LargeSwing", "Item/SurfRoad",
+           "Item/Door_Blue", "Item/Pipeline_L", "Item/Road_Test02", "Item/yidongkuai", "Item/Hole"});
+    Build({"1000 Line=1201,1101,1401,1802,1204 door=1901_1_1_5,1901_1_2_5 decorate=2001,2002", "1500 Line=0,0,0,1601,0",
+           "2000 Line=0,0,2101,0,1301", "2500 Line=0,0,0,0,1302", "3000 SkyLine=11111", "3400 SkyLine=11111",
+           "4000 movable=0,1701,1701,0,0", "6000 Line=0,0,1303,0,0", "9500"});
+
+    EXPECT_THAT(Items(), ElementsAre(At(-1, 0.4f, 15), At(1.25f, 0, 15), At(3.25f, 0, 15), At(0, 0, 25)));
+    EXPECT_EQ(Lane(1, 19, 22), "#.#") << "the hole is cut all the same";
+    EXPECT_EQ(Ground(0, 35.5f), 0) << "no sky road";
+    EXPECT_EQ(GameController::Instance->MoveStageTrs->ChildCount(), 0);
+    Play().StartRun().Wait(3);
+}
 
 TEST_F(Track, ThePrePassCountsHairStarsAndFansAndTheRoadRunsToTheFinish) {
     Build({"1000 Line=1101,0,1101,0,0", "2000 Line=0,0,0,0,1101", "3000 Line=2101,0,0,0,0", "4750 progress=star",
