@@ -109,6 +109,8 @@ Ref<Object> SpawnItem::Place(Ref<Object> original, Vec3 position, float yaw) con
 }
 
 Ref<Object> SpawnItem::PickTemplate(const std::vector<Engine::Template>& templates) {
+    if (templates.empty())
+        return nullptr;
     return Engine::FindTemplate(Engine::Random::Pick(templates).Path());
 }
 

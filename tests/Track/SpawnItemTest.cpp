@@ -97,6 +97,16 @@ TEST_F(TrackOfOtherContent, AnItemWithoutATemplateIsLeftOutAndTheRestOfItsRowIsP
     Play().StartRun().Wait(3);
 }
 
+TEST_F(TrackOfOtherContent, ABaffleOrFanWithNoTemplatesToDrawFromIsLeftOut) {
+    const std::string track = Engine::Package::Read("Track").value();
+    Mount({},
+          {{"Track.yaml", Engine::ReplaceAll(Engine::ReplaceAll(track, "[Item/Baffle]", "[]"), "[Item/Fan]", "[]")}});
+    Build({"1000 Line=1210,0,2101,0,1101", "9500"});
+
+    EXPECT_THAT(Items(), ElementsAre(At(2, 0.4f, 15)));
+    Play().StartRun().Wait(3);
+}
+
 TEST_F(Track, ThePrePassCountsHairStarsAndFansAndTheRoadRunsToTheFinish) {
     Build({"1000 Line=1101,0,1101,0,0", "2000 Line=0,0,0,0,1101", "3000 Line=2101,0,0,0,0", "4750 progress=star",
            "5000 Line=0,0,2101,0,0", "6500 SkyLine=00110", "7300 SkyLine=00110", "9500"});
