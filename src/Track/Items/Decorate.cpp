@@ -21,14 +21,19 @@ std::string_view Decorate::NameOf(EDecorateType type) {
     return {};
 }
 
+void Decorate::InitDic() {
+    for (const SerializableDic& entry : Decorates)
+        DecorateDic.try_emplace(entry.Type, entry.ParticleSystem);
+}
+
 void Decorate::InitDecorate(EDecorateType type) {
+    InitDic();
     GameLog::Error(NameOf(type));
     DecorateType = type;
-    for (const SerializableDic& entry : Decorates) {
+    if (const auto particles = DecorateDic.find(type); particles != DecorateDic.end())
+        particles->second->Play();
+    for (const SerializableDic& entry : Decorates)
         entry.FlagGo->SetActive(entry.Type == type);
-        if (entry.Type == type)
-            entry.ParticleSystem->Play();
-    }
 }
 
 void Decorate::OnContactBegin(Engine::Collider& other) {

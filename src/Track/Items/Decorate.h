@@ -19,12 +19,15 @@ public:
 
     EDecorateType DecorateType = EDecorateType::Flower;
     std::vector<SerializableDic> Decorates;
+    std::map<EDecorateType, Ref<Engine::ParticleSystem>> DecorateDic;  // the first entry of a type in `Decorates`
 
     static void Describe(Engine::Fields<Decorate>& fields) { fields.Add("Decorates", &Decorate::Decorates); }
 
     /// The name of the type's ornament on a hair bone; empty for a code that is no type.
     static std::string_view NameOf(EDecorateType type);
 
+    void InitDic();
+    /// Plays the type's particles and shows its flags.
     void InitDecorate(EDecorateType type);
     void OnContactBegin(Engine::Collider& other) override;
 
