@@ -19,3 +19,13 @@ void CircleCollider::CreateCircle() {
         part->SetLocalScale({0.08f, 1, 0.2f});
     }
 }
+
+void CircleCollider::test(const Object& currentObject, const Object& target) {
+    const Vec3 up = Engine::Normalized(currentObject.Up());
+    const Vec3 offset = Engine::Normalized(Self().Position() - target.Position());
+    // Without an offset there is no angle to turn by.
+    if (offset == Vec3())
+        return;
+    const float degrees = glm::degrees(std::acos(std::clamp(glm::dot(up, offset), -1.0f, 1.0f)));
+    Self().RotateAround(currentObject.Position(), Engine::kForward, degrees);
+}

@@ -12,4 +12,7 @@ public:
     static void Describe(Engine::Fields<CircleCollider>& fields);
 
     void CreateCircle();
+    /// Turns this object about `currentObject` in the plane across the track, by the angle between that object's up
+    /// and this object's offset from `target`.
+    void test(const Object& currentObject, const Object& target);
 };
