@@ -1,10 +1,14 @@
 #pragma once
 
+#include "Engine/Core/Strings.h"
 #include "Framework/Framework.h"
 #include "Track/EItemType.h"
 #include "Track/TrackPlan.h"
 
+#include <fmt/format.h>
+
 #include <deque>
+#include <type_traits>
 
 namespace Engine {
 class Material;
@@ -93,6 +97,22 @@ public:
 
     void SpawnBuilding(float totalLength);
     Ref<Object> GetBuildingParent() const { return _buildingParent; }
+
+    /// The code of an item or decoration type.
+    template <class Enum>
+        requires std::is_enum_v<Enum>
+    static int EnumConvertToint(Enum e) {
+        return static_cast<int>(e);
+    }
+    /// The text of `t` followed by that of `s`, read as a T; none when it does not read as one.
+    template <class T, class S>
+    static std::optional<T> MyMethod(const T& t, const S& s) {
+        std::string joined = fmt::format("{}{}", t, s);
+        if constexpr (std::is_same_v<T, std::string>)
+            return joined;
+        else
+            return Engine::Parse<T>(joined);
+    }
 
 private:
     struct StairSectionPosZ {

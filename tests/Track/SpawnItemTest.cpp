@@ -9,6 +9,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Run/GameController.h"
 #include "Run/GameManager.h"
+#include "Track/Items/Decorate.h"
 #include "Track/Items/DoorProperty.h"
 #include "Track/Items/MoveStageItem.h"
 #include "Track/NoteText.h"
@@ -105,6 +106,17 @@ TEST_F(TrackOfOtherContent, ABaffleOrFanWithNoTemplatesToDrawFromIsLeftOut) {
 
     EXPECT_THAT(Items(), ElementsAre(At(2, 0.4f, 15)));
     Play().StartRun().Wait(3);
+}
+
+TEST(TrackCodes, ATypeGivesItsCodeAndTwoTextsJoinIntoAValueOfTheFirstsKind) {
+    EXPECT_EQ(SpawnItem::EnumConvertToint(EItemType::Fan), 2101);
+    EXPECT_EQ(SpawnItem::EnumConvertToint(EDecorateType::Star), 2003);
+
+    EXPECT_EQ(SpawnItem::MyMethod<std::string>("Item/Wing", 5001), "Item/Wing5001");
+    EXPECT_EQ(SpawnItem::MyMethod(12, 34), 1234);
+    EXPECT_EQ(SpawnItem::MyMethod(-1.5f, "25"), -1.525f);
+    EXPECT_EQ(SpawnItem::MyMethod(12, "ab"), std::nullopt);
+    EXPECT_EQ(SpawnItem::MyMethod(2000000000, 0), std::nullopt) << "too large for an int";
 }
 
 TEST_F(Track, ThePrePassCountsHairStarsAndFansAndTheRoadRunsToTheFinish) {
