@@ -1,5 +1,6 @@
 #include "Track/NoteReader.h"
 
+#include "Track/NoteDataManager.h"
 #include "Track/NoteText.h"
 
 #include <gmock/gmock.h>
@@ -39,6 +40,11 @@ TEST(NoteReader, AnImportedSongBecomesHairSawsAndStarsAndEndsAtItsRoadEnd) {
     EXPECT_EQ(notes[1].progress, "star");
     EXPECT_EQ(notes[1].movable, "");
     EXPECT_EQ(notes[2].StartTime, 9000);
+}
+
+TEST(NoteDataManager, CannotBeMadeSinceNoteRowsHaveNoTable) {
+    EXPECT_THROW(NoteDataManager::TableName(), std::logic_error);
+    EXPECT_THROW(NoteDataManager::Instance(), std::logic_error);
 }
 
 }  // namespace
