@@ -143,7 +143,9 @@ void SpawnItem::MakeTrigger(Object& marker, Vec3 size) {
     box.IsTrigger = true;
 }
 
-void SpawnItem::MergeIntoSolids(Object& parent) {
+void SpawnItem::MergeIntoSolids(Object& parent) const {
+    if (!_isCombine)
+        return;
     for (const Ref<Object>& merged : MergeUtils::MergeMesh(parent, true, kVerticesPerStretch))
         merged->Add<Engine::MeshCollider>();
 }

@@ -62,6 +62,8 @@ public:
     /// Raised by the moving platform at each end, with whether it will go right next.
     Signal<bool> SwitchMoveStageMaterialAction;
 
+    bool _isCombine = true;  // merges the stairs and the road into solid stretches
+
     static void Describe(Engine::Fields<SpawnItem>& fields);
 
     /// Starts the pre-pass over a song's rows (see `NoteReader`), which builds stairs and road in the next frames.
@@ -135,7 +137,7 @@ private:
     void RecolorRoadBorder(Object& roadPiece) const;
     static Object& AddMarker(std::string name, std::string_view tag, Vec3 position);
     static void MakeTrigger(Object& marker, Vec3 size);
-    static void MergeIntoSolids(Object& parent);
+    void MergeIntoSolids(Object& parent) const;
 
     // SpawnItemStairs.cpp
     void CreateStair(const TrackPlan::StairSection& section);

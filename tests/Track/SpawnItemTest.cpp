@@ -168,6 +168,22 @@ TEST_F(Track, AStairRisesAndFallsAndTakesTheRoadFromUnderIt) {
     EXPECT_THAT(Items(), ElementsAre(At(-1, 2.3f, 22), At(0, 0.8f, 22), At(-1, 2.7f, 23)));
 }
 
+TEST_F(Track, AnUnmergedTrackKeepsEachStairStepAndMakesNoSolids) {
+    Build({"1000 Stair=0,1501,0,0,0", "1200 Stair=0,1505,0,0,0", "9500"});
+    const auto census = [] {
+        return std::pair(SpawnItem::Instance->StaitContentOnRoadObj->ChildCount(),
+                         GameController::Instance->Self().GetAllBelow<Engine::MeshCollider>().size());
+    };
+    const auto merged = census();
+
+    SpawnItem::Instance->_isCombine = false;
+    GameManager::Instance().InitCurrentSongData(GameManager::Instance().CurrentSongData());
+    Play().ReachPrepareScreen();
+
+    EXPECT_EQ(census(), std::pair(5, std::size_t{0})) << "two steps up, two down and the landing";
+    EXPECT_NE(census(), merged);
+}
+
 class PlatformStart : public Track, public testing::WithParamInterface<int> {};
 
 TEST_P(PlatformStart, LeavesNoGapThatTheRunnerWouldFallThrough) {
