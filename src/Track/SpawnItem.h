@@ -63,6 +63,7 @@ public:
     Signal<bool> SwitchMoveStageMaterialAction;
 
     bool _isCombine = true;  // merges the stairs and the road into solid stretches
+    std::string Line;        // the lanes that the last lane query found
 
     static void Describe(Engine::Fields<SpawnItem>& fields);
 
@@ -92,8 +93,8 @@ public:
     bool DudgeRoadShouldEmpty(Vec3 point) const;
     /// The height of the stair step of a lane at that z, or 0.
     float GetStairCurrentY(int index, float posz) const;
-    /// The digits of the lanes that have a stair at that z.
-    std::string DudgeCurrentPosZLineIndex(Vec3 point) const;
+    /// The digits of the lanes that have a stair at that z, which it also keeps in `Line`.
+    std::string DudgeCurrentPosZLineIndex(Vec3 point);
     /// Notes a missing tile in `HoleOutDic`, and returns the object that marks it.
     Object& MarkHole(Vec3 position);
 

@@ -65,13 +65,13 @@ bool SpawnItem::DudgeRoadShouldEmpty(Vec3 point) const {
     return FindStairStep(LaneAt(point.x), point.z).has_value();
 }
 
-std::string SpawnItem::DudgeCurrentPosZLineIndex(Vec3 point) const {
-    std::string lanes;
+std::string SpawnItem::DudgeCurrentPosZLineIndex(Vec3 point) {
+    Line.clear();
     for (int lane = 0; lane < kLaneCount; ++lane) {
         if (DudgeRoadShouldEmpty({LaneX(lane), 0, point.z}))
-            lanes += std::to_string(lane);
+            Line += std::to_string(lane);
     }
-    return lanes;
+    return Line;
 }
 
 float SpawnItem::GetStairCurrentY(int index, float posz) const {

@@ -168,6 +168,17 @@ TEST_F(Track, AStairRisesAndFallsAndTakesTheRoadFromUnderIt) {
     EXPECT_THAT(Items(), ElementsAre(At(-1, 2.3f, 22), At(0, 0.8f, 22), At(-1, 2.7f, 23)));
 }
 
+TEST_F(Track, TheLaneQueryNamesAndKeepsTheLanesThatHaveAStairThere) {
+    Build({"1000 Stair=0,1501,0,0,1501", "1500 Stair=0,1505,0,0,1505", "3000 Stair=0,0,0,1501,0",
+           "3500 Stair=0,0,0,1505,0", "9500"});
+    SpawnItem& track = *SpawnItem::Instance;
+
+    for (const auto& [z, lanes] : {std::pair(16.0f, "14"), {25.4f, "14"}, {25.6f, ""}, {40, "3"}, {10, ""}}) {
+        EXPECT_EQ(track.DudgeCurrentPosZLineIndex({0, 0, z}), lanes) << z;
+        EXPECT_EQ(track.Line, lanes) << z;
+    }
+}
+
 TEST_F(Track, AnUnmergedTrackKeepsEachStairStepAndMakesNoSolids) {
     Build({"1000 Stair=0,1501,0,0,0", "1200 Stair=0,1505,0,0,0", "9500"});
     const auto census = [] {
