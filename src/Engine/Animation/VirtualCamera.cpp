@@ -29,6 +29,7 @@ void VirtualCamera::Describe(Fields<VirtualCamera>& fields) {
         .Add("Distance", &VirtualCamera::Distance)
         .Add("DeadZoneWidth", &VirtualCamera::DeadZoneWidth)
         .Add("Damping", &VirtualCamera::Damping)
+        .Add("FollowAxes", &VirtualCamera::FollowAxes)
         .Add("LookAt", &VirtualCamera::LookAt)
         .Add("LookOffset", &VirtualCamera::LookOffset)
         .Add("FieldOfView", &VirtualCamera::FieldOfView)
@@ -47,7 +48,8 @@ VirtualCamera* VirtualCamera::Foremost() {
 void VirtualCamera::Step(float seconds) {
     if (Follow) {
         TrackTarget(seconds);
-        Self().SetPosition(m_tracked + FollowOffset - Self().Forward() * Distance);
+        const Vec3 followed = m_tracked + FollowOffset - Self().Forward() * Distance;
+        Self().SetPosition(glm::mix(Self().Position(), followed, FollowAxes));
         m_steppedFrame = Time::Frame();
     }
     if (LookAt)

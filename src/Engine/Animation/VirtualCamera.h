@@ -18,6 +18,8 @@ public:
     /// The share of the picture's width in which the target may move sideways without the camera following.
     float DeadZoneWidth = 0;
     Vec3 Damping;  // seconds to catch up, along each of the world's axes
+    /// 1 along each of the world's axes that it follows the target on, 0 along one where it stays where it is put.
+    Vec3 FollowAxes{1, 1, 1};
 
     /// Without one it keeps its own rotation.
     Ref<Object> LookAt;

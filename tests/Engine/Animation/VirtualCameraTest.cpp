@@ -46,3 +46,14 @@ TEST_F(VirtualCameras, ABlendKeepsPaceWithTheRunner) {
     Wait(1);
     EXPECT_EQ(Lens.Position().y, 9);
 }
+
+TEST_F(VirtualCameras, StaysWhereItIsPutAlongAnAxisItDoesNotFollow) {
+    auto& side =
+        Spawn("{position: [0, 0, -7], VirtualCamera: {Priority: 2, FollowOffset: [0, 3, 0], FollowAxes: [1, 1, 0]}}")
+            ->Require<VirtualCamera>();
+    side.Follow = Runner;
+    Step();
+    Runner.SetPosition({2, 1, 5});
+    Wait(1);
+    EXPECT_EQ(Lens.Position(), Vec3(2, 4, -7));
+}
