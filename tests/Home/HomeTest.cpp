@@ -1,7 +1,10 @@
 #include "Home/HomeGame.h"
 
+#include "Engine/Host/Screen.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Ui/RectTransform.h"
 #include "Home/Furniture.h"
 #include "Home/HomeDataManager.h"
 #include "Services/Ads/AdsManager.h"
@@ -32,6 +35,32 @@ std::vector<std::string> Shown() {
 
 float FillOf(const std::string& area) {
     return Find(area + "/Unlock/Count")->Require<Engine::MeshRenderer>().Properties.GetFloat("_Progress");
+}
+
+/// In pixels from the bottom left of the screen: what is drawn of her, shadow and all.
+Engine::Rect Pictured(const Object& walker) {
+    const Engine::Camera& camera = *Engine::Camera::Main();
+    Engine::Rect pictured{Engine::Vec2(std::numeric_limits<float>::max()),
+                          Engine::Vec2(std::numeric_limits<float>::lowest())};
+    Engine::Drawable::Live().ForEach([&](Engine::Drawable& drawn) {
+        if (!drawn.Self().IsInside(walker))
+            return;
+        const auto [mesh, toWorld] = drawn.GeometryFor(camera.CurrentView());
+        if (!mesh || mesh->Vertices.empty())
+            return;
+        const Engine::Bounds box = mesh->LocalBounds().Transformed(toWorld);
+        for (int corner = 0; corner < 8; ++corner) {
+            const Engine::Vec2 at(camera.WorldToScreen(
+                glm::mix(box.Min, box.Max, Engine::Vec3(corner & 1, corner >> 1 & 1, corner >> 2 & 1))));
+            pictured.Min = glm::min(pictured.Min, at);
+            pictured.Max = glm::max(pictured.Max, at);
+        }
+    });
+    return pictured;
+}
+
+bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
+    return glm::all(glm::lessThan(a.Min, b.Max)) && glm::all(glm::lessThan(b.Min, a.Max));
 }
 
 TEST(HomePad, LeavingOrQuittingBeforeItIsFullCostsNothing) {
@@ -159,6 +188,36 @@ TEST(HomeWalker, EachRoomOpensAtItsLevel) {
         game.Walk({-1, 0}, 8);
         EXPECT_EQ(game.Text("HomeWnd/RoomType"), "Living Room");
         EXPECT_EQ(game.Text("HomeWnd/FurnitureUnlockCount"), "1/4");
+    }
+}
+
+TEST(HomeWalker, StaysWholeInThePictureAndClearOfTheJoystickAlongTheFront) {
+    const struct {
+        const char* Name;
+        float Middle;
+    } kRooms[] = {{"Living Room", 0}, {"Kitchen", 6.9f}, {"Bedroom", 13.8f}, {"Music Room", 20.7f}};
+
+    for (const char* size : {"540x960", "540x1260", "720x960"}) {
+        Game::Setup setup = Inspectable({{"UnlockedSongsCount", 15}, {"HomeId101_IsUnLock", 1}});
+        setup.Size = size;
+        HomeGame game(std::move(setup));
+        // The ad stops the clock while she stands at the back of the room.
+        game.GoHome().WalkTo(HomeGame::kHearthPad).WatchAd().TapWhenReady("HomeSwitchStyle/CloseBtn");
+
+        const Engine::Rect screen{{0, 0}, Engine::Screen::Size()};
+        const Engine::Rect joystick = Find("JoystickPanel/Joystick")->Require<Engine::RectTransform>().ScreenRect();
+        for (const auto& [room, middle] : kRooms) {
+            game.WalkTo({middle + 0.4f, -3.2f});
+            for (const char* where : {"by the doorways", "against the front wall"}) {
+                const Engine::Rect pictured = Pictured(*Find("Walker"));
+                SCOPED_TRACE(fmt::format("{}, {} {}: ({}, {}) to ({}, {})", size, room, where, pictured.Min.x,
+                                         pictured.Min.y, pictured.Max.x, pictured.Max.y));
+                EXPECT_EQ(game.Text("HomeWnd/RoomType"), room);
+                EXPECT_TRUE(screen.Contains(pictured.Min) && screen.Contains(pictured.Max));
+                EXPECT_FALSE(Overlap(pictured, joystick));
+                game.Walk({0, -1}, 0.5f);
+            }
+        }
     }
 }
 
