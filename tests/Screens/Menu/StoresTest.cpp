@@ -1,4 +1,6 @@
 #include "Data/LookTables.h"
+#include "Engine/Host/Screen.h"
+#include "Engine/Ui/RectTransform.h"
 #include "Run/Looks/PlayerChangeSkin.h"
 #include "Screens/Menu/NewStoreWnd.h"
 #include "Screens/Menu/StoreWnd.h"
@@ -17,6 +19,9 @@ const std::string kTrackSuit = "Content/10";  // 1005, one ad
 const std::string kFeathers = "Content/1";  // 5001, 400 diamonds, 2 s of magnet
 const std::string kDragon = "Content/3";    // 5003, two ads
 const std::string kNoWings = "Content/5";
+
+// The cells of each page of outfits, the upper row first.
+const std::string kOutfitPages[] = {"0 1 2 9 10 11", "3 4 5 12 13 14", "6 7 8 15 16 17"};
 
 const std::string kStore = "NewStoreWnd/";
 const std::string kClassic = "StoreWnd/";
@@ -38,6 +43,29 @@ protected:
         return names;
     }
     static PlayerChangeSkin& RunnersLooks() { return PlayerController::Instance->GetPlayerChangeSkin(); }
+
+    /// The cells that show in the shelves' frame, each marked with a "/" when the frame cuts it.
+    static std::string SeenCells() {
+        const NewStoreWnd& store = *NewStoreWnd::Instance();
+        const Engine::Rect frame = store.Control<Engine::RectTransform>("Scroll View")->ScreenRect();
+        std::vector<std::string> seen;
+        for (const Ref<Object>& cell : store.Control("Content")->Children()) {
+            const Engine::Rect rect = cell->Require<Engine::RectTransform>().ScreenRect();
+            if (!cell->IsActiveInScene() || rect.Max.x <= frame.Min.x || rect.Min.x >= frame.Max.x)
+                continue;
+            const bool isCut = rect.Min.x < frame.Min.x - 0.5f || rect.Max.x > frame.Max.x + 0.5f;
+            seen.push_back(cell->Name() + (isCut ? "/" : ""));
+        }
+        return fmt::format("{}", fmt::join(seen, " "));
+    }
+    /// The numbers of the lit page dots.
+    static std::string LitDots() {
+        const Ref<Object> dots = NewStoreWnd::Instance()->Control("PageIndex");
+        std::string lit;
+        for (int i = 0; i < dots->ChildCount(); ++i)
+            lit += dots->Child(i).Require("Lit").IsActiveInScene() ? std::to_string(i) : "";
+        return lit;
+    }
 };
 
 TEST(Stores, LooksUnlockedByDiamondsAndByAdAreWornInTheRunAndKept) {
@@ -102,6 +130,36 @@ TEST_F(StoresTest, RowsFillPagesOfThreeByTwoAndASwipeBuysNothing) {
     EXPECT_FALSE(game.IsVisible(kStore + "Content/6"));
     game.Tap(kStore + "SkinTab").Tap(kStore + kSundress);
     EXPECT_EQ(Diamonds(), 5000);
+}
+
+TEST_F(StoresTest, TheShelvesOpenOnOneWholePageOnEveryShape) {
+    Game& game = EnterStore(Prepared(0));
+    for (const auto [width, height] : {std::pair(540, 960), {720, 960}, {450, 1050}}) {
+        Engine::Screen::SetWindowSize(width, height);
+        game.Wait(0.1f);
+        EXPECT_EQ(SeenCells(), kOutfitPages[0]) << width << "x" << height;
+    }
+}
+
+TEST_F(StoresTest, EveryDragComesToRestOnAWholePageThatTheDotsName) {
+    Game& game = EnterStore(Prepared(0));
+    // In fractions of the screen's width, 540 pixels; a drag flips a page when it is fast or longer than 400 pixels.
+    const struct {
+        const char* Drag;
+        float From, To;
+        int Frames;
+        int Page;
+    } drags[] = {
+        {"short and slow", 0.6f, 0.45f, 20, 0},         {"backwards from the first page", 0.3f, 0.7f, 8, 0},
+        {"long and slow", 0.9f, 0.12f, 40, 1},          {"short and flung", 0.6f, 0.5f, 2, 2},
+        {"flung past the last page", 0.9f, 0.1f, 4, 2}, {"backwards, half a page and slow", 0.3f, 0.8f, 30, 2},
+        {"backwards and flung", 0.3f, 0.45f, 3, 1},     {"backwards, long and slow", 0.1f, 0.88f, 40, 0},
+    };
+    for (const auto& drag : drags) {
+        game.Drag({drag.From, 0.67f}, {drag.To, 0.67f}, drag.Frames).Wait(1);
+        EXPECT_EQ(SeenCells(), kOutfitPages[drag.Page]) << drag.Drag;
+        EXPECT_EQ(LitDots(), std::to_string(drag.Page)) << drag.Drag;
+    }
 }
 
 TEST_F(StoresTest, AnAdUnlocksTheLookThatWasTappedWhateverItsCellShowsByThen) {

@@ -1,6 +1,6 @@
 #include "Screens/Menu/Stores/PageDots.h"
 
-#include "Engine/Ui/ScrollRect.h"
+#include "Framework/Widgets/ScrollRectBase.h"
 
 REGISTER_COMPONENT(PageDots);
 
@@ -18,7 +18,7 @@ void PageDots::InitPoint(int pageCount) {
 }
 
 void PageDots::OnLateUpdate() {
-    const long page = std::lround(std::clamp(m_list->NormalizedPosition().x, 0.f, 1.f) * (m_pageCount - 1));
+    const int page = m_list->GetPageCurrentIndex();
     for (int i = 0; i < m_pageCount; ++i)
         Self().Child(i).Require("Lit").SetActive(i == page);
 }

@@ -2,11 +2,11 @@
 
 #include "Framework/Framework.h"
 
-namespace Engine {
-class ScrollRect;
+namespace ZorvikFramework {
+class ScrollRectBase;
 }
 
-/// Shows which page a sideways list has been scrolled to. Each child is a dot with a "Lit" child.
+/// Shows which page a pager is on, or settling on after a swipe. Each child is a dot with a "Lit" child.
 class PageDots : public Engine::Component {
 public:
     static void Describe(Engine::Fields<PageDots>& fields);
@@ -17,6 +17,6 @@ public:
 private:
     void OnLateUpdate() override;
 
-    Ref<Engine::ScrollRect> m_list;
+    Ref<ZorvikFramework::ScrollRectBase> m_list;
     int m_pageCount = 0;
 };

@@ -4,10 +4,10 @@
 #include "Data/LookTables.h"
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/RenderSettings.h"
-#include "Engine/Ui/ScrollRect.h"
 #include "Engine/Ui/Text.h"
 #include "Framework/Core/GameLog.h"
 #include "Framework/Core/ObjectPoolExtensions.h"
+#include "Framework/Widgets/ScrollRectBase.h"
 #include "Framework/Windows/UIRoot.h"
 #include "Run/GameManager.h"
 #include "Run/Looks/PlayerChangeSkin.h"
@@ -129,7 +129,9 @@ void StoreScreen::CreateItemInfo(const std::vector<LookData*>& rows) {
     }
     Control<PageDots>("PageIndex")->InitPoint(pageCount);
 
-    const auto list = Control<Engine::ScrollRect>("Scroll View");
+    const auto list = Control<ScrollRectBase>("Scroll View");
+    list->Page_Count = pageCount;
+    list->SetPage(0, false);
     list->StopMovement();
     list->SetHorizontalNormalizedPosition(0);
 }
