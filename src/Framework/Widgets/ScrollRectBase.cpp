@@ -58,6 +58,10 @@ void ScrollRectBase::SetPage(int page, bool animate, Callback<> onFinish) {
     EndDragItem(m_currentPage);
 }
 
+int ScrollRectBase::NeighbourPage(bool left) const {
+    return std::clamp(GetNextPage(m_currentPage, left), 0, std::max(Page_Count - 1, 0));
+}
+
 float ScrollRectBase::ScrollEndPos() const {
     return Page_Count < 2 ? 0 : static_cast<float>(m_currentPage) / (Page_Count - 1);
 }
@@ -75,6 +79,13 @@ void ScrollRectBase::OnDrag(const Engine::PointerEvent& event) {
 void ScrollRectBase::OnEndDrag(const Engine::PointerEvent& event) {
     if (m_useDrag)
         OnEndDragInternal(event);
+}
+
+void ScrollRectBase::OnScroll(const Engine::PointerEvent& event) {
+    if (!UsePage || !Horizontal || event.Wheel == 0)
+        return ScrollRect::OnScroll(event);
+    // The wheel turned away moves the content right, as it does without paging.
+    SetPage(NeighbourPage(event.Wheel > 0), true);
 }
 
 void ScrollRectBase::OnBeginDragInternal(const Engine::PointerEvent& event) {
@@ -101,7 +112,7 @@ void ScrollRectBase::OnEndDragInternal(const Engine::PointerEvent& event) {
         return;
     const float travelled = event.Position.x - m_beginDragX;
     if (std::abs(std::exchange(m_dragSpeed, 0)) > SpeedCritical || std::abs(travelled) > kFlipDistance)
-        m_currentPage = std::clamp(GetNextPage(m_currentPage, travelled > 0), 0, std::max(Page_Count - 1, 0));
+        m_currentPage = NeighbourPage(travelled > 0);
     EndDragItem(m_currentPage);
 }
 

@@ -31,6 +31,8 @@ public:
     void OnBeginDrag(const Engine::PointerEvent& event) override;
     void OnDrag(const Engine::PointerEvent& event) override;
     void OnEndDrag(const Engine::PointerEvent& event) override;
+    /// With paging, a turn of the wheel flips one page, so that the content never rests between two.
+    void OnScroll(const Engine::PointerEvent& event) override;
     // The same, whatever `UseDrag` says.
     void OnBeginDragInternal(const Engine::PointerEvent& event);
     void OnDragInternal(const Engine::PointerEvent& event);
@@ -40,6 +42,8 @@ public:
 
 private:
     void OnUpdate() override;
+    /// The next page, or the previous one, if there is such a page; else the current one.
+    int NeighbourPage(bool left) const;
     /// The normalised position of the current page.
     float ScrollEndPos() const;
 

@@ -108,6 +108,23 @@ TEST_F(ScrollViews, APagerFlipsOnALongOrFastSwipe) {
     }
 }
 
+TEST_F(ScrollViews, APagerTurnsOnePageAWheelTurnAndRestsOnIt) {
+    ShowList("ScrollRectBase: {Content: Content, Horizontal: true, Vertical: false, UsePage: true, Page_Count: 3}");
+    The("Content").SetSize({1800, 600});
+    const struct {
+        float Notches;  // away from the player
+        int Page;
+    } turns[] = {{-1, 1}, {-3, 2}, {-1, 2}, {1, 1}, {2, 0}, {0.5f, 0}};
+
+    Engine::Input::MovePointer(CentreOf("List"));
+    for (const auto& turn : turns) {
+        Engine::Input::TurnWheel(turn.Notches);
+        Wait(1);
+        EXPECT_NEAR(The("Content").AnchoredPosition().x, turn.Page * -600, 0.1) << turn.Notches;
+        EXPECT_EQ(The<ScrollRectBase>("List").GetPageCurrentIndex(), turn.Page) << turn.Notches;
+    }
+}
+
 TEST_F(ScrollViews, APagerOfOnePageComesBackToIt) {
     ShowList("ScrollRectBase: {Content: Content, Horizontal: true, Vertical: false, UsePage: true, Page_Count: 1}");
     The("Content").SetSize({700, 600});
