@@ -138,7 +138,7 @@ public:
     BonusSums GetTempStoreItemProperty(EStoreType type, const LookData* look);
     /// The unit of a slot of `BonusSums`.
     static std::string GetItemPropertyEndwishSymbol(int slot);
-    /// Black when the digits are no colour.
+    /// The digits ("f80", "ff8800", "ff880080") or the HTML name of a colour; opaque black when they are neither.
     static Color GetColorForHEX(std::string_view hex);
 
     void PlayerUpLevel(int level);

@@ -56,10 +56,7 @@ EStoreType GameManager::GetStoreTypeById(int id) {
 }
 
 Color GameManager::GetColorForHEX(std::string_view hex) {
-    std::string digits = "#";
-    for (const char digit : hex)
-        digits.append(hex.size() <= 4 ? 2 : 1, digit);  // "f80" is short for "ff8800"
-    return Color::Parse(digits).value_or(Engine::kBlack);
+    return Color::ParseHtml("#" + std::string(hex)).value_or(Engine::kBlack);
 }
 
 void GameManager::PlayerUpLevel(int level) {

@@ -132,4 +132,52 @@ TEST_F(GameManagerTest, DiamondsFlyToTheBarOneByOneAndReportOnce) {
     EXPECT_EQ(reports, 1);
 }
 
+TEST(GameManagerColors, DigitsAndHtmlNamesGiveTheirColourAndAnythingElseOpaqueBlack) {
+    const auto rgb = [](std::uint32_t bits) { return Engine::Color::FromRgb(bits); };
+    const std::pair<const char*, Engine::Color> cases[] = {
+        {"f0a", rgb(0xff00aa)},
+        {"F0A", rgb(0xff00aa)},
+        {"2b8afa", rgb(0x2b8afa)},
+        {"138B1E80", Engine::Color::FromRgb(0x138b1e, 128 / 255.0f)},
+        {"aqua", rgb(0x00ffff)},
+        {"black", rgb(0x000000)},
+        {"blue", rgb(0x0000ff)},
+        {"brown", rgb(0xa52a2a)},
+        {"cyan", rgb(0x00ffff)},
+        {"darkblue", rgb(0x00008b)},
+        {"fuchsia", rgb(0xff00ff)},
+        {"gray", rgb(0x808080)},
+        {"green", rgb(0x008000)},
+        {"grey", rgb(0x808080)},
+        {"lightblue", rgb(0xadd8e6)},
+        {"lime", rgb(0x00ff00)},
+        {"magenta", rgb(0xff00ff)},
+        {"maroon", rgb(0x800000)},
+        {"navy", rgb(0x000080)},
+        {"olive", rgb(0x808000)},
+        {"orange", rgb(0xffa500)},
+        {"purple", rgb(0x800080)},
+        {"red", rgb(0xff0000)},
+        {"silver", rgb(0xc0c0c0)},
+        {"teal", rgb(0x008080)},
+        {"white", rgb(0xffffff)},
+        {"yellow", rgb(0xffff00)},
+        {"Teal", rgb(0x008080)},
+        // Four digits, odd lengths, the game's own palette names and anything else are no HTML colour.
+        {"", Engine::kBlack},
+        {"f0a8", Engine::kBlack},
+        {"ff00a", Engine::kBlack},
+        {"ff00aa8", Engine::kBlack},
+        {"ff00aa8000", Engine::kBlack},
+        {"#ff00aa", Engine::kBlack},
+        {"gg00aa", Engine::kBlack},
+        {"-f0a", Engine::kBlack},
+        {"ink", Engine::kBlack},
+        {"reddish", Engine::kBlack},
+        {"red/0.5", Engine::kBlack},
+    };
+    for (const auto& [text, color] : cases)
+        EXPECT_EQ(GameManager::GetColorForHEX(text), color) << text;
+}
+
 }  // namespace

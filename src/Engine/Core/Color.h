@@ -22,6 +22,8 @@ struct Color {
 
     /// Reads "ff5fa2", "#ff5fa280" or a name from the package's "Palette"; "pink/0.5" sets the alpha.
     static std::optional<Color> Parse(std::string_view text);
+    /// Reads a colour as a web page gives it: "#f80", "#ff8800", "#ff880080" or a name such as "teal".
+    static std::optional<Color> ParseHtml(std::string_view text);
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     Vec4 ToVec4() const { return {r, g, b, a}; }
