@@ -69,6 +69,23 @@ TEST_F(Hair, ACutAtABoneTakesTheRestWithItsOrnamentsAndColliders) {
     EXPECT_TRUE(Bone(8).Require<Engine::Collider>().WorldBounds().IsEmpty());
 }
 
+TEST_F(Hair, ACutKeepsTheOrnamentsOfItsNewTipAndTheRestStayGoneWhenItGrowsBack) {
+    const int adorned[] = {4, 10, 16};
+    const auto shown = [&adorned] {
+        return std::ranges::count_if(adorned, [](int bone) { return Bone(bone).Require("Decorate/Star").IsActive(); });
+    };
+    for (const auto& [cutTo, left] : {std::pair(15, 3), {10, 2}, {9, 2}, {3, 1}}) {
+        Girl().ExecuteAddHair(16 - Chain().GetCurrentLength());
+        for (const int bone : adorned)
+            Bone(bone).Require("Decorate/Star").SetActive(true);
+
+        Chain().HideAllChild(Bone(cutTo));
+        EXPECT_EQ(shown(), left) << "cut to " << cutTo;
+        Girl().ExecuteAddHair(16 - cutTo);
+        EXPECT_EQ(shown(), left) << "grown back from " << cutTo;
+    }
+}
+
 TEST_F(Hair, APickupShowsItsColourAndThePowerUps) {
     GameManager& run = GameManager::Instance();
     run.SetIsDoubleHair(true);

@@ -14,9 +14,13 @@ constexpr int kLongHair = 21;  // segments, from which on the camera backs off
 constexpr float kCameraStep = 0.02f;
 constexpr float kFarthestCamera = 21;
 
-void HideOrnaments(const Object& bone) {
-    for (const Ref<Object>& holder : bone.Children()) {
-        if (holder->Name().find("Decorate") == std::string::npos)
+/// A cut bone is the new tip of her hair, and keeps its own ornaments there. The bone after it now lies on the same
+/// spot, so its ornaments go.
+void HideOrnamentsBeyond(const Object& bone) {
+    if (bone.ChildCount() != 2 || !bone.Child(0).IsActive())
+        return;
+    for (const Ref<Object>& holder : bone.Child(0).Children()) {
+        if (!holder->IsActive() || holder->Name().find("Decorate") == std::string::npos)
             continue;
         for (const Ref<Object>& ornament : holder->Children())
             ornament->SetActive(false);
@@ -50,7 +54,7 @@ void DynamicHair::CutHair(int count) {
     for (; count > 0 && m_length > 0; --count) {
         Object& bone = *m_bones[m_length--];
         bone.SetLocalScale({0, 1, 1});
-        HideOrnaments(bone);
+        HideOrnamentsBeyond(bone);
     }
 }
 

@@ -9,7 +9,8 @@ class SpringBone;
 }
 
 /// One chain of hair, on its first bone. That one always shows; each segment of length is one more.
-/// A bone's first child is the next bone, and its second, if any, holds its ornaments.
+/// A bone's first child is the next bone, and its second holds its ornaments; that holder is off on the bones that
+/// take none.
 class DynamicHair : public Engine::Component {
 public:
     static bool IsBone(const Object& object) { return object.Name().find("Bone") != std::string::npos; }
