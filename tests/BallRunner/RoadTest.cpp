@@ -146,6 +146,7 @@ TEST_F(BallRoads, AMalformedFileIsRefusedWithItsReasonAndTheGameGoesOn) {
         {Text({Start(2000), {6000}, {5000}, End(9000)}), "earlier"},
         {Text({Start(2000), walls(3000), walls(4000), End(9000)}), "more than can be built"},
         {Text({Start(2000), {5000, {0, kNote, 0}}}), "has no end"},
+        {Text({Start(9000), End(9010)}), "the road that starts at 9000 ms is shorter than one block"},
         {Text({Start(2000), End(3000), {.Time = 4000, .Type = 7}, End(9000)}), "unknown type"},
     };
     for (const auto& [text, reason] : cases) {

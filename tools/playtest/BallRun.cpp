@@ -82,6 +82,7 @@ void BallRun::Start(Session& session, const std::string& notes) {
         StepUntil(session, "the game's first song", [] { return GameController::Instance && UIRoot::Exist(); });
     }
     PrepareSong(session);
+    CheckBlocks(notes);
 
     auto run = std::make_unique<BallRun>();
     run->ParkHairRun();
@@ -109,6 +110,20 @@ void BallRun::CheckPlayable(const std::string& notes) {
             throw Failure("the row at {} ms has the unknown type {}", time, first.Type);
         if (end.Type != RingData::kRoadEnd || end.Path <= first.Path)
             throw Failure("the road that starts at {} ms has no end", time);
+    }
+}
+
+/// Blocks lie an eighth of a beat apart, so whether a road has any depends on the song's tempo. One without any has no
+/// catcher either, and the ball would fall there on every revive.
+void BallRun::CheckBlocks(const std::string& notes) {
+    const GameManager& game = GameManager::Instance();
+    const auto blockAt = [&game](int milliseconds) { return Engine::ToInt(game.LengthOf(milliseconds)); };
+    std::vector<RingData> rows = RingRows::Read(notes);
+    for (const std::span<RingData> segment : RingRows::Segments(rows) | std::views::drop(1)) {
+        const RingData& first = segment.front();
+        if (first.CanInstatiate && blockAt(RingRows::EndOf(segment).Path) <= blockAt(first.Path))
+            throw Failure("the road that starts at {} ms is shorter than one block",
+                          RingDataManager::GetStartTime(first));
     }
 }
 

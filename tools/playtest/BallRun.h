@@ -18,6 +18,7 @@ public:
 
 private:
     static void CheckPlayable(const std::string& notes);
+    static void CheckBlocks(const std::string& notes);
     static void PrepareSong(Session& session);
 
     void ParkHairRun();
