@@ -54,8 +54,8 @@ ResError ResInfo::CheckDownload(std::string_view bytes) const {
 }
 
 void ResInfo::OnDownloaded(std::string_view bytes, bool updateVerInfo) {
+    // A listed file came as listed, so its hash stays; an unlisted one stays unchecked until a list names it.
     size = static_cast<int>(bytes.size());
-    hash = HashOf(bytes);
     state = ResState_UseDownloaded;
     needupdate = false;
     if (updateVerInfo) {
@@ -79,17 +79,15 @@ void ResInfo::Read(const std::string& tag, OnLoaded<const std::string&> onRead) 
     }
 }
 
-void ResInfo::MarkUnusable(std::string_view bytes) {
+// The listing still holds: a server that mends the file lists its new hash with it.
+void ResInfo::MarkUnusable() {
     state = ResState_UseRemote;
-    // Holding the next download to the hash of these very bytes would refuse a file that the server has mended.
-    if (HashOf(bytes) == hash)
-        hash.clear();
 }
 
 void ResInfo::BeginLoadTextAsset(const std::string& tag, OnLoaded<std::string> onLoad) {
     Read(tag, [self = shared_from_this(), onLoad](const std::string& text, const std::string& tag) {
         if (text.empty())
-            self->MarkUnusable(text);
+            self->MarkUnusable();
         onLoad(text, tag);
     });
 }
@@ -116,7 +114,7 @@ void ResInfo::BeginLoadAssetBundle(const std::string& tag, OnLoaded<BundlePtr> o
             GameLog::Debug("(Res) Success create asset bundle from memory, tag: {}", tag);
         } else {
             Engine::Log::Error("(Res) Failed create asset bundle from memory, tag: {}", tag);
-            self->MarkUnusable(bytes);
+            self->MarkUnusable();
         }
         onLoad(bundle, tag);
     });
@@ -129,7 +127,7 @@ void ResInfo::BeginLoadAssetImage(const std::string& tag, OnLoaded<Engine::Textu
             GameLog::Debug("(Res) Success create asset Image, tag: {}", tag);
         } else {
             GameLog::Error("(Res) Failed create asset Image, tag: {}", tag);
-            self->MarkUnusable(bytes);
+            self->MarkUnusable();
         }
         onLoad(picture, tag);
     });

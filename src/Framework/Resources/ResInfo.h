@@ -64,7 +64,7 @@ private:
     ResError CheckDownload(std::string_view bytes) const;
     void OnDownloaded(std::string_view bytes, bool updateVerInfo);
     void Read(const std::string& tag, OnLoaded<const std::string&> onRead);
-    void MarkUnusable(std::string_view bytes);
+    void MarkUnusable();
 };
 
 }  // namespace ZorvikFramework

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Render/Texture.h"
 #include "Framework/Resources/Const.h"
 #include "Framework/Resources/LocalVersion.h"
 #include "Framework/Resources/ResmgrNative.h"
@@ -55,6 +56,13 @@ protected:
     std::string LoadText(const std::string& group, const std::string& path) {
         std::optional<std::string> loaded;
         Manager().LoadAssetTextAsync(group, path, "", [&](std::string text, const auto&) { loaded = text; });
+        Await([&] { return loaded.has_value(); });
+        return *loaded;
+    }
+
+    Engine::TexturePtr LoadPicture(const std::string& group, const std::string& path) {
+        std::optional<Engine::TexturePtr> loaded;
+        Manager().LoadAssetImageAsync(group, path, [&](Engine::TexturePtr picture, const auto&) { loaded = picture; });
         Await([&] { return loaded.has_value(); });
         return *loaded;
     }

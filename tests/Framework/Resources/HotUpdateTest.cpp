@@ -1,3 +1,4 @@
+#include "Engine/Core/Package.h"
 #include "Framework/Resources/FileUtility.h"
 #include "Framework/Resources/HotUpdateFixture.h"
 #include "Support/Nginx.h"
@@ -69,6 +70,22 @@ TEST_F(HotUpdateFromNginx, ResumesAPartialFileAndStartsAfreshAfterAUselessOne) {
     EXPECT_EQ(Cached("game-148/whole.txt"), "whole");
     EXPECT_EQ(Cached("game-148/stale.txt"), "fresh bytes");
     EXPECT_THAT(m_nginx.StopAndReadLog(), Contains(fmt::format("/Public/game-148/big.txt 206 {}", big.size() - 1000)));
+}
+
+TEST_F(HotUpdateFromNginx, AFileThatCameAsListedButCannotBeUsedIsStillHeldToItsListing) {
+    const std::string broken = "not a picture", mended = Engine::Package::Read("Pictures/bigicon").value();
+    Publish(Site(2, {}, {{"cover.png", broken}}));
+    Launch(m_nginx.Url());
+    EXPECT_FALSE(LoadPicture(kOnDemand, "cover.png"));
+
+    m_nginx.Publish("/Public/resources/cover.png", mended);
+    EXPECT_FALSE(LoadPicture(kOnDemand, "cover.png")) << "the listing still names the broken bytes";
+    EXPECT_TRUE(Cached("resources/cover.png") == broken);
+
+    Publish(Site(3, {}, {{"cover.png", mended}}));
+    Launch(m_nginx.Url());
+    EXPECT_TRUE(LoadPicture(kOnDemand, "cover.png"));
+    EXPECT_TRUE(Cached("resources/cover.png") == mended);
 }
 
 TEST_F(HotUpdate, ThePackagesListsDescribeItsFiles) {
