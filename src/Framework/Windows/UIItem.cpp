@@ -11,6 +11,8 @@ namespace ZorvikFramework {
 namespace {
 
 std::map<std::string, Ref<Object>> itemPrefabs;
+/// Items made around no object, which has to keep them as it keeps the others; each until it is closed.
+std::vector<std::shared_ptr<UIItem>> itemsWithoutObject;
 
 Object& MainCanvas() {
     return UIRoot::Instance().RootLayer(ECanvasLayer::Main);
@@ -44,8 +46,10 @@ void UIItem::CreateItem(Ref<Object> parent, std::string_view name) {
 }
 
 void UIItem::SetObject(Ref<Object> object, Ref<Object> parent, std::string_view name) {
-    if (!object)
+    if (!object) {
+        itemsWithoutObject.push_back(std::static_pointer_cast<UIItem>(shared_from_this()));
         return GameLog::Warn("'In_self' is null, no SelfObject will be set for {}", PrefabName());
+    }
     if (parent && !object->IsInside(*parent))
         object->SetParent(parent);
     else if (!object->Parent())
@@ -57,7 +61,7 @@ void UIItem::SetObject(Ref<Object> object, Ref<Object> parent, std::string_view 
 }
 
 void UIItem::InitializeOnce() {
-    if (std::exchange(m_initialized, true))
+    if (!ControlRoot() || std::exchange(m_initialized, true))
         return;
     try {
         Initialize();
@@ -77,21 +81,35 @@ void UIItem::SetData(std::any data) {
     OnUpdate();
 }
 
+void UIItem::SetName(std::string name) {
+    if (ControlRoot())
+        Self().SetName(std::move(name));
+}
+
 bool UIItem::IsLayoutElement() const {
-    return static_cast<bool>(Self().Get<Engine::LayoutElement>());
+    return ControlRoot() && Self().Get<Engine::LayoutElement>();
 }
 
 void UIItem::SetSize(Vec2 size) {
     if (size == m_size)
         return;
     m_size = size;
+    if (!ControlRoot())
+        return;
     if (const Ref<Engine::RectTransform> rect = Self().Get<Engine::RectTransform>())
         rect->SetSizeDelta(size);
     if (IsLayoutElement())
         Self().GetOrAdd<Engine::LayoutElement>().SetPreferredSize(size);
 }
 
+void UIItem::SetActive(bool active) {
+    if (ControlRoot())
+        Self().SetActive(active);
+}
+
 void UIItem::Show() {
+    if (!ControlRoot())
+        return GameLog::Warn("Try to show a instance of '{}' with no 'SelfObject'.", PrefabName());
     OnShow();
     SetActive(true);
     CanvasGroup().Alpha = 1;
@@ -99,6 +117,8 @@ void UIItem::Show() {
 }
 
 void UIItem::Hide() {
+    if (!ControlRoot())
+        return;
     OnHide();
     SetActive(false);
     CanvasGroup().Alpha = 0;
@@ -106,11 +126,21 @@ void UIItem::Hide() {
 
 void UIItem::Close() {
     OnClose();
-    GameLog::Info("Destroy {}: {}.", PrefabName(), Self().Name());
-    Self().Destroy();
+    if (ControlRoot()) {
+        GameLog::Info("Destroy {}: {}.", PrefabName(), Self().Name());
+        return Self().Destroy();
+    }
+    const auto kept = std::ranges::find_if(itemsWithoutObject, [this](const auto& item) { return item.get() == this; });
+    if (kept == itemsWithoutObject.end())
+        return;
+    // To the end of the frame, as an item whose object is destroyed.
+    Engine::Delay(Owner::App(), 0, [item = std::move(*kept)] {});
+    itemsWithoutObject.erase(kept);
 }
 
 void UIItem::Fade(Callback<> done) {
+    if (!ControlRoot())
+        return;
     CanvasGroup().BlocksRaycasts = false;
     Engine::UiTweens::Fade(CanvasGroup(), 0, Const::UI_Fade_Time).OnComplete(this, done);
 }

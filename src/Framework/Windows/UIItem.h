@@ -24,7 +24,8 @@ public:
         return *item;
     }
 
-    /// Around an object that exists, which moves under `parent` unless it lies below it. None without an object.
+    /// Around an object, which moves under `parent` unless it lies below it. Around none, an item without an object:
+    /// showing it only warns, the rest does nothing but the hooks of closing, and it is kept until it is closed.
     template <std::derived_from<UIItem> T>
     static Ref<T> Wrap(Ref<Object> object, Ref<Object> parent = nullptr, std::string_view name = {}) {
         const std::shared_ptr<T> item = Make<T>();
@@ -42,7 +43,7 @@ public:
     static void DestroyAllPrefabInstance();
 
     Object& Self() const { return *ControlRoot(); }
-    void SetName(std::string name) { Self().SetName(std::move(name)); }
+    void SetName(std::string name);
     Engine::RectTransform& RectTransform() const;
 
     const std::any& Data() const { return m_data; }
@@ -55,8 +56,8 @@ public:
     virtual void Hide();
     virtual void Close();
     /// Without the hooks and the change of alpha that `Show` and `Hide` bring.
-    void SetActive(bool active) { Self().SetActive(active); }
-    bool NeedShow() const { return !Self().IsActive(); }
+    void SetActive(bool active);
+    bool NeedShow() const { return ControlRoot() && !ControlRoot()->IsActive(); }
     /// Stops taking taps at once, and fades out.
     void Fade(Callback<> done = {});
 

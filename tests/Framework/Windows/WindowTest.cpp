@@ -14,6 +14,8 @@
 #include "Screens/Menu/Songs/DIYSongCard.h"
 #include "Screens/Menu/Songs/FavoritesCard.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 std::string story;
@@ -53,6 +55,16 @@ struct Pop : Window<Pop, Teller> {
     ECanvasLayer CanvasLayer() const override { return ECanvasLayer::Popup; }
     int PopWndPriority() const override { return 3; }
     bool IsCutOff() const override { return CutsOff; }
+};
+
+/// Tells what happens to it, as `Teller` does for windows.
+class TellingItem : public UIItem {
+    void Tell(std::string_view what) { story += fmt::format("item.{} ", what); }
+    void Initialize() override { Tell("initialize"); }
+    void OnUpdate() override { Tell("update"); }
+    void OnShow() override { Tell("show"); }
+    void OnHide() override { Tell("hide"); }
+    void OnClose() override { Tell("close"); }
 };
 
 class Windows : public UiTest {
@@ -260,6 +272,29 @@ TEST_F(Windows, AnItemOutlivesItsTemplateAndTheNextLoadsItAgain) {
     EXPECT_FALSE(original);
     EXPECT_TRUE(first->Control("IconImg"));
     EXPECT_TRUE(UIItem::Create<ActorItemCard>(nullptr)->Control("IconImg"));
+}
+
+TEST_F(Windows, AnItemAroundNoObjectOnlyWarnsWhenShownAndLastsUntilItIsClosed) {
+    const Ref<TellingItem> item = UIItem::Wrap<TellingItem>(nullptr);
+    ASSERT_TRUE(item);
+
+    item->Show();
+    EXPECT_THAT(Engine::Log::Recent().back().Text, testing::HasSubstr("with no 'SelfObject'"));
+    item->Hide();
+    item->Fade();
+    item->SetActive(true);
+    item->SetName("Renamed");
+    item->SetSize({300, 100});
+    item->SetData(1);
+    EXPECT_FALSE(item->NeedShow());
+    Step();
+    EXPECT_EQ(Told(), "item.update ");
+
+    item->Close();
+    EXPECT_EQ(Told(), "item.close ");
+    EXPECT_TRUE(item) << "to the end of the frame";
+    Step();
+    EXPECT_FALSE(item);
 }
 
 TEST_F(Windows, TheCardsThatNoListShowsYetAreBuiltFromTheirTemplates) {
