@@ -1,6 +1,8 @@
 #include "Framework/Windows/UIItem.h"
 
+#include "Engine/Ui/Image.h"
 #include "Engine/Ui/LayoutElement.h"
+#include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiTweens.h"
 #include "Framework/Core/GameLog.h"
 #include "Framework/Resources/Const.h"
@@ -148,10 +150,17 @@ void UIItem::Fade(Callback<> done) {
 void UIItem::SetGray(Ref<Object> target, bool gray) {
     if (!target)
         return;
-    for (const Ref<Engine::Graphic>& graphic : target->GetAllBelow<Engine::Graphic>(Engine::Search::All)) {
-        const Color color = graphic->GetColor();
-        graphic->SetColor({gray ? 0.0f : 1.0f, color.g, color.b, 1});
+    const auto tint = [gray](Engine::Graphic& graphic) {
+        const Color color = graphic.GetColor();
+        graphic.SetColor({gray ? 0.0f : 1.0f, color.g, color.b, 1});
+    };
+    for (const Ref<Engine::Image>& image : target->GetAllBelow<Engine::Image>(Engine::Search::All)) {
+        if (!gray)
+            image->Grey = false;  // back to the plain drawing, whoever greyed it
+        tint(*image);
     }
+    for (const Ref<Engine::Text>& text : target->GetAllBelow<Engine::Text>(Engine::Search::All))
+        tint(*text);
 }
 
 }  // namespace ZorvikFramework

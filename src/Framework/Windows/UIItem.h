@@ -61,7 +61,7 @@ public:
     /// Stops taking taps at once, and fades out.
     void Fade(Callback<> done = {});
 
-    /// Takes the red out of every image and text below `target`, or gives it back.
+    /// Takes the red out of every image and text below `target`, or gives it back with the images' own drawing.
     static void SetGray(Ref<Object> target, bool gray);
 
 protected:

@@ -297,6 +297,31 @@ TEST_F(Windows, AnItemAroundNoObjectOnlyWarnsWhenShownAndLastsUntilItIsClosed) {
     EXPECT_FALSE(item);
 }
 
+TEST_F(Windows, GreyingTakesTheRedOutOfImagesAndTextsAndUngreyingDrawsTheImagesPlainlyAgain) {
+    Show(R"(
+      - name: Card
+        RectTransform: {}
+        Image: {Color: 804020/0.5, Grey: true}
+        children:
+          - {name: Label, RectTransform: {}, Text: {Color: 804020/0.5}}
+          - {name: Photo, RectTransform: {}, RawImage: {Color: 804020/0.5}})");
+    const auto colours = [&] {
+        std::vector<Color> found;
+        for (const char* name : {"Card", "Label", "Photo"})
+            found.push_back(The<Engine::Graphic>(name).GetColor());
+        return found;
+    };
+    const Color photo = Color::FromRgb(0x804020, 0.5f);
+
+    UIItem::SetGray(Root->FindBelow("Card"), true);
+    EXPECT_EQ(colours(), (std::vector{Color::FromRgb(0x004020), Color::FromRgb(0x004020), photo}));
+    EXPECT_TRUE(The<Engine::Graphic>("Card").Grey);
+
+    UIItem::SetGray(Root->FindBelow("Card"), false);
+    EXPECT_EQ(colours(), (std::vector{Color::FromRgb(0xff4020), Color::FromRgb(0xff4020), photo}));
+    EXPECT_FALSE(The<Engine::Graphic>("Card").Grey);
+}
+
 TEST_F(Windows, TheCardsThatNoListShowsYetAreBuiltFromTheirTemplates) {
     EXPECT_TRUE(UIItem::Create<ActorItemCard>(nullptr)->Control("DiamondTxt"));
     EXPECT_TRUE(UIItem::Create<DIYSongCard>(nullptr)->Control("PlayBtn"));
