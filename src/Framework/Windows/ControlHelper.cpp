@@ -9,6 +9,10 @@ Engine::Routine CallAfter(float seconds, Callback<> action) {
     action();
 }
 
+Engine::Routine RunReturned(std::function<Engine::Routine()> action) {
+    co_await action();
+}
+
 }  // namespace
 
 ControlHelper& ControlHelper::DoOnNextFrame(Callback<> action, int frames) {
@@ -19,6 +23,10 @@ ControlHelper& ControlHelper::DoOnNextFrame(Callback<> action, int frames) {
 
 void ControlHelper::DoCoroutine(Callback<> action, float waitSeconds) {
     StartRoutine(CallAfter(waitSeconds, std::move(action)));
+}
+
+void ControlHelper::DoCoroutine(std::function<Engine::Routine()> action) {
+    StartRoutine(RunReturned(std::move(action)));
 }
 
 void ControlHelper::DoInvoke(Callback<> action, float delay) {

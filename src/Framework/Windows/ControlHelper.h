@@ -17,8 +17,11 @@ public:
     ControlHelper& DoOnNextFrame(Callback<> action, int frames = 1);
     /// Runs right after that action.
     void OnComplete(Callback<> action) { m_onComplete = std::move(action); }
-    /// Lapses if the object is hidden meanwhile.
+    // These lapse if the object is hidden meanwhile.
     void DoCoroutine(Callback<> action, float waitSeconds);
+    /// Calls `action` at once, and runs the routine that it returns.
+    void DoCoroutine(std::function<Engine::Routine()> action);
+    void DoCoroutine(Engine::Routine routine) { StartRoutine(std::move(routine)); }
     /// Runs even if it is.
     void DoInvoke(Callback<> action, float delay);
 

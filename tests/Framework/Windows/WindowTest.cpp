@@ -67,6 +67,13 @@ class TellingItem : public UIItem {
     void OnClose() override { Tell("close"); }
 };
 
+Engine::Routine TellSteps(int count) {
+    for (int step = 0; step < count; ++step) {
+        story += "step ";
+        co_await Engine::NextFrame();
+    }
+}
+
 class Windows : public UiTest {
 protected:
     static std::string Told() { return std::exchange(story, ""); }
@@ -342,6 +349,22 @@ TEST_F(Windows, ADeferredCallCountsWholeFramesAndReplacesAnEarlierOne) {
     helper.DoOnNextFrame(tell("never "), 0);
     Step(5);
     EXPECT_EQ(Told(), "");
+}
+
+TEST_F(Windows, AHelperRunsARoutineOrTheOneThatACallGivesIt) {
+    ControlHelper& helper = ControlHelper::Attach(*Object::Create("Host"));
+
+    helper.DoCoroutine([] {
+        story += "called ";
+        return TellSteps(2);
+    });
+    EXPECT_EQ(Told(), "called step ");
+    Step(3);
+    EXPECT_EQ(Told(), "step ");
+
+    helper.DoCoroutine(TellSteps(2));
+    Step(3);
+    EXPECT_EQ(Told(), "step step ");
 }
 
 }  // namespace
