@@ -1,8 +1,19 @@
 #include "Framework/Widgets/UIGradient.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ZorvikFramework {
+
+namespace {
+
+/// As a vertex stores it: a byte a channel, the nearest one, halves to the even one.
+Engine::Color InWholeSteps(Engine::Color color) {
+    const auto step = [](float channel) { return std::nearbyint(Engine::Clamp01(channel) * 255) / 255; };
+    return {step(color.r), step(color.g), step(color.b), step(color.a)};
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(UIGradient);
 
@@ -18,11 +29,9 @@ void UIGradient::ModifyMesh(Engine::UiMesh& mesh) {
     const int axis = GradientType == Direction::Vertical ? 1 : 0;
     const auto along = [axis](const Engine::UiVertex& vertex) { return vertex.Position[axis]; };
     const auto [low, high] = std::ranges::minmax(mesh.Vertices, {}, along);
-    for (Engine::UiVertex& vertex : mesh.Vertices) {
-        // A shape's soft edge is a rim of clear vertices, which must stay clear.
-        if (vertex.Tint.a > 0)
-            vertex.Tint = gradient.Evaluate(Engine::InverseLerp(along(low), along(high), along(vertex)) - Offset);
-    }
+    for (Engine::UiVertex& vertex : mesh.Vertices)
+        vertex.Tint =
+            InWholeSteps(gradient.Evaluate(Engine::InverseLerp(along(low), along(high), along(vertex)) - Offset));
 }
 
 }  // namespace ZorvikFramework

@@ -6,7 +6,7 @@
 
 namespace ZorvikFramework {
 
-/// Replaces the colours of a graphic by a gradient, from its bottom or its left.
+/// Replaces the colour of every vertex of a graphic by a gradient, from its bottom or its left; clear ones too.
 class UIGradient : public Engine::MeshEffect {
 public:
     enum class Direction { Vertical, Horizontal };

@@ -4,6 +4,7 @@
 #include "Engine/Ui/UiTest.h"
 #include "Framework/Widgets/ComStar.h"
 #include "Framework/Widgets/TestHole.h"
+#include "Framework/Widgets/UIGradient.h"
 
 namespace {
 
@@ -106,6 +107,34 @@ TEST_F(SmallWidgets, TextHelpersFollowTheText) {
     EXPECT_VEC2(The("Line").Size(), text.PreferredWidth(), 4);
     text.SetText("far too long for a box of this width");
     EXPECT_VEC2(The("Line").Size(), 300, 4);
+}
+
+TEST_F(SmallWidgets, AGradientReplacesTheColourOfEveryVertexInWholeSteps) {
+    Show("\n  - {name: Bar, RectTransform: {}, Image: {}, UIGradient: {gradient: [000000, ffffff]}}");
+    auto& effect = The<UIGradient>("Bar");
+    const struct {
+        UIGradient::Direction Along;
+        float Offset;
+        std::vector<Color> Tints;
+    } cases[] = {
+        {UIGradient::Direction::Vertical, 0, {Engine::kBlack, Color::FromRgb(0x404040), Engine::kWhite}},
+        {UIGradient::Direction::Horizontal, 0.25f, {Engine::kBlack, Engine::kBlack, Color::FromRgb(0xbfbfbf)}},
+    };
+    for (const auto& [along, offset, tints] : cases) {
+        Engine::UiMesh mesh;
+        for (const auto& [at, tint] :
+             {std::pair(Vec2(0, 100), Engine::kClear), {Vec2(25, 75), Engine::kWhite}, {Vec2(100, 0), Engine::kWhite}})
+            mesh.Add({.Position = along == UIGradient::Direction::Vertical ? Vec2(at.y, at.x) : at, .Tint = tint});
+        effect.GradientType = along;
+        effect.Offset = offset;
+
+        effect.ModifyMesh(mesh);
+
+        std::vector<Color> found;
+        for (const Engine::UiVertex& vertex : mesh.Vertices)
+            found.push_back(vertex.Tint);
+        EXPECT_EQ(found, tints) << offset;
+    }
 }
 
 }  // namespace
