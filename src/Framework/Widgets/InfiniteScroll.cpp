@@ -8,7 +8,16 @@ namespace {
 
 constexpr double kSecondsBetweenMoves = 0.5;
 constexpr float kGlideSeconds = 0.25f;
-constexpr float kRunOnSpeed = 50;  // that the content keeps after a move; twice that after one to a target
+// The content's speed along a move, in units a second: a move to a target builds it up from the first to the second
+// while it lasts, twice as long as its glide, and a move to a side leaves the first.
+constexpr float kRunOnSpeed = 50;
+constexpr float kTopSpeed = 100;
+
+/// Along the axis, so that the content carries on toward that end.
+float RunOnVelocity(InfiniteScroll::Direction towards, float speed) {
+    using enum InfiniteScroll::Direction;
+    return towards == Bottom || towards == Left ? speed : -speed;
+}
 
 }  // namespace
 
@@ -159,7 +168,7 @@ void InfiniteScroll::OnScrolled() {
         m_armedPull = Axis() == 1 ? Direction::Bottom : Direction::Right;
     else
         m_armedPull.reset();
-    OnScroll(Scroll().NormalizedPosition()[Axis()]);
+    OnScroll(NormalizedPosition());
 }
 
 // Says whether letting go now would count as a pull.
@@ -186,26 +195,48 @@ bool InfiniteScroll::MayMove() {
 
 void InfiniteScroll::MoveToSide(Direction direction) {
     if (MayMove())
-        StartRoutine(
-            Glide(direction == Direction::Bottom || direction == Direction::Left ? 0 : 1, kGlideSeconds, kRunOnSpeed));
+        StartRoutine(GlideToSide(direction));
 }
 
 void InfiniteScroll::MoveToTarget(float normalizedPosition) {
     if (MayMove())
-        StartRoutine(Glide(normalizedPosition, 2 * kGlideSeconds, 2 * kRunOnSpeed));
+        StartRoutine(GlideTo(normalizedPosition));
 }
 
-// Arrives after `kGlideSeconds`, and stays there until `seconds` are over.
-Engine::Routine InfiniteScroll::Glide(float target, float seconds, float runOnSpeed) {
-    const float from = Scroll().NormalizedPosition()[Axis()];
-    for (float elapsed = 0; elapsed < seconds;) {
+float InfiniteScroll::NormalizedPosition() const {
+    return Scroll().NormalizedPosition()[Axis()];
+}
+
+void InfiniteScroll::SetNormalizedPosition(float position) {
+    Axis() == 1 ? Scroll().SetVerticalNormalizedPosition(position) : Scroll().SetHorizontalNormalizedPosition(position);
+}
+
+Engine::Routine InfiniteScroll::GlideTo(float target) {
+    const float from = NormalizedPosition();
+    // A higher position is nearer the top, or the right end.
+    const Direction towards = Axis() == 1 ? (target > from ? Direction::Top : Direction::Bottom)
+                                          : (target > from ? Direction::Right : Direction::Left);
+    float speed = kRunOnSpeed;
+    for (float glides = 0; glides <= 2;) {
         co_await Engine::NextFrame();
-        elapsed += Engine::Time::Delta();
-        const float position = Engine::Lerp(from, target, elapsed / kGlideSeconds);
-        Axis() == 1 ? Scroll().SetVerticalNormalizedPosition(position)
-                    : Scroll().SetHorizontalNormalizedPosition(position);
+        glides += Engine::Time::Delta() / kGlideSeconds;
+        const float t = std::min(glides, 1.0f);
+        speed += t * (kTopSpeed - speed);
+        SetNormalizedPosition(from + t * (target - from));
+        Scroll().Velocity[Axis()] = RunOnVelocity(towards, speed);
     }
-    Scroll().Velocity[Axis()] = target > from ? -runOnSpeed : runOnSpeed;
+}
+
+Engine::Routine InfiniteScroll::GlideToSide(Direction side) {
+    const float from = NormalizedPosition();
+    const float target = side == Direction::Bottom || side == Direction::Left ? 0 : 1;
+    for (float glides = 0; glides <= 1;) {
+        co_await Engine::NextFrame();
+        glides += Engine::Time::Delta() / kGlideSeconds;
+        SetNormalizedPosition(from + std::min(glides, 1.0f) * (target - from));
+    }
+    SetNormalizedPosition(target);
+    Scroll().Velocity[Axis()] = RunOnVelocity(side, kRunOnSpeed);
 }
 
 }  // namespace ZorvikFramework

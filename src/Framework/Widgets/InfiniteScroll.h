@@ -55,7 +55,8 @@ public:
     /// Makes the views anew.
     void RefreshViews();
 
-    // A move is ignored within half a second of the one before.
+    // A move glides there in a quarter of a second and leaves the content running on. It is ignored within half a
+    // second of the one before.
     void MoveToSide(Direction direction);
     void MoveToTarget(float normalizedPosition);
 
@@ -86,7 +87,10 @@ private:
     void OnScrolled();
     bool ShowPull(const End& end, float distance) const;
     bool MayMove();
-    Engine::Routine Glide(float target, float seconds, float runOnSpeed);
+    float NormalizedPosition() const;
+    void SetNormalizedPosition(float position);
+    Engine::Routine GlideTo(float target);
+    Engine::Routine GlideToSide(Direction side);
 
     std::vector<int> m_sizes;
     std::vector<int> m_positions;

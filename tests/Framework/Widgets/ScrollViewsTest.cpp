@@ -92,6 +92,48 @@ TEST_F(ScrollViews, AnInfiniteListMayStartEmptyAndReportsLongPulls) {
     EXPECT_EQ(pulls, std::vector{InfiniteScroll::Direction::Top});
 }
 
+TEST_F(ScrollViews, AnInfiniteListGlidesWhereItIsSentAndRunsOnThatWay) {
+    using enum InfiniteScroll::Direction;
+    const struct {
+        bool Upright;
+        float From, To;  // normalised positions
+        std::function<void(InfiniteScroll&)> Move;
+        int Way;  // of the content's velocity
+    } cases[] = {
+        {true, 1, 0.5f, [](InfiniteScroll& list) { list.MoveToTarget(0.5f); }, +1},
+        {false, 0, 0.5f, [](InfiniteScroll& list) { list.MoveToTarget(0.5f); }, -1},
+        {true, 0, 1, [](InfiniteScroll& list) { list.MoveToSide(Top); }, -1},
+        {false, 1, 0, [](InfiniteScroll& list) { list.MoveToSide(Left); }, +1},
+    };
+    for (const auto& [upright, from, to, move, way] : cases) {
+        SCOPED_TRACE(fmt::format("{} from {} to {}", upright ? "upright" : "sideways", from, to));
+        ShowList(upright ? "ScrollRect: {Content: Content}, InfiniteScroll: {ViewTemplate: Cell}"
+                         : "ScrollRect: {Content: Content, Vertical: false, Horizontal: true}, "
+                           "InfiniteScroll: {ViewTemplate: Cell}");
+        auto& list = The<InfiniteScroll>("List");
+        auto& scroll = The<Engine::ScrollRect>("List");
+        const int axis = upright ? 1 : 0;
+        list.OnHeight = list.OnWidth = [](int) { return 98; };
+        list.InitData(50);
+        upright ? scroll.SetVerticalNormalizedPosition(from) : scroll.SetHorizontalNormalizedPosition(from);
+        Step();
+
+        move(list);
+        std::vector<float> speeds;
+        for (int frame = 0; frame < Fps / 2; ++frame, Step())
+            speeds.push_back(scroll.Velocity[axis] * way);
+        Wait(1);
+
+        EXPECT_GE(std::ranges::min(speeds), 0);
+        if (to == 0 || to == 1) {
+            EXPECT_NEAR(scroll.NormalizedPosition()[axis], to, 0.001);
+        } else {
+            EXPECT_LT(speeds[Fps / 8], speeds[Fps / 4]) << "the speed builds up";
+            EXPECT_LT((scroll.NormalizedPosition()[axis] - to) * (from - to), 0) << "it runs on past the target";
+        }
+    }
+}
+
 TEST_F(ScrollViews, APagerFlipsOnALongOrFastSwipe) {
     ShowList("ScrollRectBase: {Content: Content, Horizontal: true, Vertical: false, UsePage: true, Page_Count: 3}");
     The("Content").SetSize({1800, 600});
