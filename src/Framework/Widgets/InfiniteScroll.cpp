@@ -130,8 +130,22 @@ int InfiniteScroll::CurrentPosition() const {
 }
 
 void InfiniteScroll::OnPhysicsStep() {
-    if (Count() > 0 && CurrentPosition() != m_topIndex)
+    if (Count() == 0 || m_views.empty())
+        return;
+    if (Offset() > ItemSpacing) {
+        if (CurrentPosition() != m_topIndex)
+            UpdateVisible();
+    } else if (IsAwayFromStart(*m_views.front())) {
+        // Back at the start, as after a fling, with the views still further on: the list starts anew, and the owner
+        // may have resized its items meanwhile. The content stays where it is, so that a pull goes on.
+        Measure(Count());
         UpdateVisible();
+    }
+}
+
+bool InfiniteScroll::IsAwayFromStart(const Object& view) const {
+    constexpr float kSlack = 10;  // pixels
+    return std::abs(view.Require<Engine::RectTransform>().AnchoredPosition()[Axis()]) > Start.Padding + kSlack;
 }
 
 void InfiniteScroll::UpdateVisible() {

@@ -84,6 +84,7 @@ private:
     void LayOut();
     void CreateViews();
     void Place(Object& view, int index) const;
+    bool IsAwayFromStart(const Object& view) const;
     void OnScrolled();
     bool ShowPull(const End& end, float distance) const;
     bool MayMove();

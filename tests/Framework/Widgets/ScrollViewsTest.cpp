@@ -92,6 +92,24 @@ TEST_F(ScrollViews, AnInfiniteListMayStartEmptyAndReportsLongPulls) {
     EXPECT_EQ(pulls, std::vector{InfiniteScroll::Direction::Top});
 }
 
+TEST_F(ScrollViews, AnInfiniteListBackAtItsStartAsksForItsSizesAgain) {
+    ShowList("ScrollRect: {Content: Content, Movement: Unrestricted}, InfiniteScroll: {ViewTemplate: Cell}");
+    auto& list = The<InfiniteScroll>("List");
+    int height = 98;
+    list.OnHeight = [&](int) { return height; };
+    list.InitData(50);
+    The("Content").SetAnchoredY(2020);
+    Step(2);
+
+    height = 150;
+    The("Content").SetAnchoredY(0);
+    Step(2);
+
+    EXPECT_EQ(Shown().first, 0);
+    EXPECT_EQ(The("1").AnchoredPosition().y, -(10 + 150 + 2));
+    EXPECT_EQ(The("Content").Height(), 50 * 150 + 49 * 2 + 2 * 10);
+}
+
 TEST_F(ScrollViews, AnInfiniteListGlidesWhereItIsSentAndRunsOnThatWay) {
     using enum InfiniteScroll::Direction;
     const struct {
