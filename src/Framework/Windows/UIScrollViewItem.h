@@ -2,6 +2,9 @@
 
 #include "Framework/Windows/UIItem.h"
 
+#include <typeindex>
+#include <vector>
+
 namespace ZorvikFramework {
 
 /// A cell of a list, bound to one row of a table.
@@ -22,6 +25,24 @@ protected:
 
 private:
     Row* m_tableItem = nullptr;
+};
+
+/// The pool of one kind of item in a list, and the rows that it shows.
+struct UIItemData {
+    std::type_index type = typeid(void);
+    std::vector<Ref<UIItem>> itemList;
+    int minIndex = -1;  // the row before the first one shown
+    int maxIndex = 0;   // and the one after the last
+    int Count = 0;      // rows
+    std::vector<int> CanUseIndexList;
+
+    /// Closes every item; the list keeps their handles.
+    void DestroyAllItems() const {
+        for (const Ref<UIItem>& item : itemList) {
+            if (item)
+                item->Close();
+        }
+    }
 };
 
 }  // namespace ZorvikFramework

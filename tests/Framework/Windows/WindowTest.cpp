@@ -329,6 +329,20 @@ TEST_F(Windows, GreyingTakesTheRedOutOfImagesAndTextsAndUngreyingDrawsTheImagesP
     EXPECT_FALSE(The<Engine::Graphic>("Card").Grey);
 }
 
+TEST_F(Windows, APoolClosesAllItsItemsAndStillHoldsThem) {
+    UIItemData pool{.type = typeid(ActorItemCard)};
+    for (int card = 0; card < 2; ++card)
+        pool.itemList.push_back(UIItem::Create<ActorItemCard>(nullptr));
+    pool.itemList.push_back(UIItem::Wrap<TellingItem>(nullptr));
+
+    pool.DestroyAllItems();
+    EXPECT_EQ(Told(), "item.close ");
+    Step();
+
+    EXPECT_EQ(pool.itemList.size(), 3);
+    EXPECT_TRUE(std::ranges::none_of(pool.itemList, [](const Ref<UIItem>& item) { return bool(item); }));
+}
+
 TEST_F(Windows, TheCardsThatNoListShowsYetAreBuiltFromTheirTemplates) {
     EXPECT_TRUE(UIItem::Create<ActorItemCard>(nullptr)->Control("DiamondTxt"));
     EXPECT_TRUE(UIItem::Create<DIYSongCard>(nullptr)->Control("PlayBtn"));
