@@ -14,7 +14,8 @@ class Synthesizer {
 public:
     Synthesizer();
 
-    Sound Play(const Instrument& instrument, const std::vector<Note>& notes, size_t samples);
+    /// With the pedal down, every note rings on after its key is let go, as a piano's sustain pedal lets it.
+    Sound Play(const Instrument& instrument, const std::vector<Note>& notes, size_t samples, bool pedalDown = false);
 
 private:
     std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> m_settings;
