@@ -6,6 +6,7 @@
 #include "Support/TempFolder.h"
 #include "Track/NoteReader.h"
 #include "content/Music/Arranger.h"
+#include "content/Music/Ballad.h"
 #include "content/Music/Sound.h"
 #include "content/Tracks/TrackLayout.h"
 
@@ -49,14 +50,7 @@ std::vector<double> NoteTimes(const Score& song, double apart) {
 }
 
 double FMeasure(const std::vector<double>& truth, const std::vector<double>& found, double tolerance) {
-    int hits = 0;
-    for (auto note = truth.begin(), onset = found.begin(); note != truth.end() && onset != found.end();) {
-        if (std::abs(*note - *onset) <= tolerance)
-            ++hits, ++note, ++onset;
-        else
-            ++(*note < *onset ? note : onset);
-    }
-    return 2.0 * hits / (truth.size() + found.size());
+    return Compare(truth, found, tolerance).F;
 }
 
 /// The song as a player's own recording of it might be: in a hall, through a modest microphone, with hiss, and either
