@@ -110,6 +110,34 @@ TEST(Songs, TheOnsetDetectorFindsTheirNotesInARecordingQuietOrLoud) {
     EXPECT_EQ(heard, 2);
 }
 
+TEST(Songs, TheOnsetDetectorFindsEachChordOfABalladOnceHoweverItRings) {
+    const struct {
+        std::string Name;
+        Take Played;
+        double LeastF;
+        double MostExtra;  // of the onsets found
+    } takes[] = {
+        {"dry", {}, 0.9, 0.1},
+        {"in a room", {.InARoom = true}, 0.9, 0.1},
+        {"with the pedal down", {.PedalDown = true}, 0.9, 0.1},
+        {"with the pedal down in a room", {.PedalDown = true, .InARoom = true}, 0.9, 0.1},
+        {"at -30 dB in a room", {.InARoom = true, .Gain = -30}, 0.9, 0.1},
+        {"into a limiter in a room", {.InARoom = true, .Gain = 10}, 0.9, 0.1},
+    };
+    const TempFolder folder;
+    for (const auto& [instrument, program] : kRingingInstruments) {
+        for (auto [name, played, leastF, mostExtra] : takes) {
+            played.Preset.Program = program;
+            const Ballad ballad = RecordBallad(played);
+            WriteSound(ballad.Audio, folder / "ballad.wav");
+            const Agreement agreement = Compare(
+                ballad.ChordTimes, Engine::DetectOnsets(*Engine::AudioClip::FromFile(folder / "ballad.wav")), 0.05);
+            EXPECT_GE(agreement.F, leastF) << instrument << " " << name;
+            EXPECT_LE(agreement.Extra, mostExtra) << instrument << " " << name;
+        }
+    }
+}
+
 TEST(Songs, EveryPickupFallsOnANote) {
     for (const Score& song : Songs()) {
         const std::vector<double> notes = NoteTimes(song, 0);

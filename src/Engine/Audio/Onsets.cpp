@@ -8,7 +8,9 @@
 #include <bit>
 #include <numeric>
 
-// An onset is a peak in the spectral flux: how much louder the bands of a musical scale have just become.
+// An onset is a peak in the spectral flux: how much louder the bands of a musical scale have just become. In sparse
+// music whose notes ring, the partials of a fading chord beat against one another and swell again; there a peak must
+// also stand out from the loudest attacks of the song, and its bands must rise above what they held a moment before.
 
 namespace Engine {
 namespace {
@@ -17,13 +19,21 @@ constexpr int kSlicesPerSecond = 100;
 constexpr double kWindowSeconds = 0.03;                    // at least; rounded up to a power of two of samples
 constexpr double kLowestBand = 40, kHighestBand = 15'000;  // Hz
 constexpr double kBandsPerOctave = 12;
-constexpr float kSilence = 1e-4f;     // a band's amplitude
-constexpr float kCompression = 100;   // bands this far below the loud ones count for little
-constexpr int kLag = 2;               // slices between the two spectra compared
-constexpr int kPeakReach = 4;         // slices after it that a peak must top
-constexpr int kEchoReach = 8;         // and before it, so that a room's first echoes are no onsets
-constexpr int kMeanReach = 10;        // slices either side whose mean it must stand out from
-constexpr float kProminence = 0.36f;  // by this much of the song's mean flux
+constexpr float kSilence = 1e-4f;            // a band's amplitude
+constexpr float kCompression = 100;          // bands this far below the loud ones count for little
+constexpr int kLag = 2;                      // slices between the two spectra compared
+constexpr int kPeakReach = 4;                // slices after it that a peak must top
+constexpr int kEchoReach = 8;                // and before it, so that a room's first echoes are no onsets
+constexpr int kMeanReach = 10;               // slices either side whose mean it must stand out from
+constexpr float kProminence = 0.36f;         // by this much of the song's mean flux
+constexpr int kLoudEnd = 99;                 // per cent of a song's cells, or of its slices' flux, below its loudest
+constexpr float kStrongShare = 0.25f;        // of the loud end, from which an attack is strong
+constexpr double kFewStrongPerSecond = 1.5;  // the music is sparse with fewer strong attacks than this
+constexpr double kSparseReach = 5;           // seconds either side in which they are counted
+constexpr float kSparseProminence = 0.04f;   // of the loud end, that a peak in sparse music must top as well
+constexpr double kHoldSeconds = 2;           // for a band's held level to fall by 60 dB
+constexpr int kFreshReach = 2;               // slices before it, and one after, where that rise may peak
+constexpr float kFreshShare = 0.4f;          // of a sparse peak's flux, that must be a rise above the held level
 
 /// The amplitude of each band, slice by slice.
 struct Spectrogram {
@@ -66,45 +76,97 @@ Spectrogram Analyse(AudioDecoder& decoder) {
     return spectrogram;
 }
 
-/// The amplitude that only one cell in a hundred exceeds.
-float LoudAmplitude(const std::vector<float>& cells) {
+/// The value that `percent` of every `stride`th value stay below.
+float Percentile(std::span<const float> values, int percent, std::size_t stride) {
     std::vector<float> some;
-    for (std::size_t i = 0; i < cells.size(); i += 17)
-        some.push_back(cells[i]);
-    const auto loud = some.begin() + some.size() * 99 / 100;
+    for (std::size_t i = 0; i < values.size(); i += stride)
+        some.push_back(values[i]);
+    const auto loud = some.begin() + static_cast<std::ptrdiff_t>(some.size() * percent / 100);
     std::ranges::nth_element(some, loud);
     return some.empty() ? 0 : *loud;
 }
 
+/// Each band at its own level or at its last one fading steadily, whichever is louder.
+std::vector<float> Held(const Spectrogram& spectrogram) {
+    const auto fading = static_cast<float>(std::pow(10, -3 * spectrogram.SliceSeconds / kHoldSeconds));
+    std::vector<float> held = spectrogram.Cells;
+    for (std::size_t cell = spectrogram.Bands; cell < held.size(); ++cell)
+        held[cell] = std::max(held[cell], fading * held[cell - spectrogram.Bands]);
+    return held;
+}
+
+/// How much louder the bands are, slice by slice: than a moment before, and than they held.
+struct Flux {
+    std::vector<float> Rise;
+    std::vector<float> FreshRise;
+};
+
 /// A band is compared with the loudest of itself and its neighbours a moment before, so vibrato is no onset.
-std::vector<float> Flux(Spectrogram& spectrogram, float loud) {
-    for (float& cell : spectrogram.Cells)
-        cell = std::log(1 + kCompression * cell / loud);
-    std::vector<float> flux(spectrogram.Cells.size() / spectrogram.Bands);
-    for (std::size_t slice = kLag; slice < flux.size(); ++slice) {
-        const std::span now = std::span(spectrogram.Cells).subspan(slice * spectrogram.Bands);
-        const std::span before = std::span(spectrogram.Cells).subspan((slice - kLag) * spectrogram.Bands);
-        for (std::size_t band = 1; band + 1 < spectrogram.Bands; ++band)
-            flux[slice] += std::max(0.0f, now[band] - std::ranges::max(before.subspan(band - 1, 3)));
+std::vector<float> RiseOver(const std::vector<float>& cells, const std::vector<float>& before, std::size_t bands) {
+    std::vector<float> rise(cells.size() / bands);
+    for (std::size_t slice = kLag; slice < rise.size(); ++slice) {
+        const std::span now = std::span(cells).subspan(slice * bands);
+        const std::span then = std::span(before).subspan((slice - kLag) * bands);
+        for (std::size_t band = 1; band + 1 < bands; ++band)
+            rise[slice] += std::max(0.0f, now[band] - std::ranges::max(then.subspan(band - 1, 3)));
     }
-    return flux;
+    return rise;
+}
+
+Flux Measure(Spectrogram& spectrogram, float loud) {
+    std::vector<float> held = Held(spectrogram);
+    for (std::vector<float>* cells : {&spectrogram.Cells, &held}) {
+        for (float& cell : *cells)
+            cell = std::log(1 + kCompression * cell / loud);
+    }
+    return {RiseOver(spectrogram.Cells, spectrogram.Cells, spectrogram.Bands),
+            RiseOver(spectrogram.Cells, held, spectrogram.Bands)};
 }
 
 float Mean(std::span<const float> values) {
     return std::reduce(values.begin(), values.end()) / values.size();
 }
 
-std::vector<double> PickPeaks(std::span<const float> flux, double sliceSeconds) {
-    const auto around = [flux](std::size_t slice, std::size_t before, std::size_t after) {
-        const std::size_t first = slice - std::min(slice, before);
-        return flux.subspan(first, std::min(slice + after + 1, flux.size()) - first);
-    };
-    const float prominence = kProminence * Mean(flux);
-    std::vector<double> onsets;
+std::span<const float> Around(std::span<const float> values, std::size_t slice, std::size_t before, std::size_t after) {
+    const std::size_t first = slice - std::min(slice, before);
+    return values.subspan(first, std::min(slice + after + 1, values.size()) - first);
+}
+
+bool IsPeak(std::span<const float> flux, std::size_t slice) {
+    return &*std::ranges::max_element(Around(flux, slice, kEchoReach, kPeakReach)) == &flux[slice];
+}
+
+/// Whether each slice lies in sparse music: among fewer strong attacks than the sparse have, in the seconds around it.
+std::vector<bool> Sparseness(std::span<const float> flux, float loudEnd, double sliceSeconds) {
+    std::vector<std::size_t> strongBefore(flux.size() + 1);
+    for (std::size_t slice = 0; slice < flux.size(); ++slice)
+        strongBefore[slice + 1] = strongBefore[slice] + (flux[slice] > kStrongShare * loudEnd && IsPeak(flux, slice));
+    const auto reach = static_cast<std::size_t>(kSparseReach / sliceSeconds);
+    std::vector<bool> sparse(flux.size());
     for (std::size_t slice = 0; slice < flux.size(); ++slice) {
-        const bool isPeak = &*std::ranges::max_element(around(slice, kEchoReach, kPeakReach)) == &flux[slice];
+        const std::size_t first = slice - std::min(slice, reach), end = std::min(slice + reach + 1, flux.size());
+        sparse[slice] = static_cast<double>(strongBefore[end] - strongBefore[first]) <
+                        kFewStrongPerSecond * sliceSeconds * static_cast<double>(end - first);
+    }
+    return sparse;
+}
+
+std::vector<double> PickPeaks(const Flux& flux, double sliceSeconds) {
+    const std::span<const float> rise = flux.Rise;
+    const float loudEnd = Percentile(rise, kLoudEnd, 1);
+    const std::vector<bool> sparse = Sparseness(rise, loudEnd, sliceSeconds);
+    const float prominence = kProminence * Mean(rise);
+    const auto standsOut = [&](std::size_t slice) {
+        const float local = Mean(Around(rise, slice, kMeanReach, kMeanReach));
+        if (!sparse[slice])
+            return rise[slice] > local + prominence;
+        return rise[slice] > local + std::max(prominence, kSparseProminence * loudEnd) &&
+               std::ranges::max(Around(flux.FreshRise, slice, kFreshReach, 1)) >= kFreshShare * rise[slice];
+    };
+    std::vector<double> onsets;
+    for (std::size_t slice = 0; slice < rise.size(); ++slice) {
         // The flux peaks about two slices after the attack has entered the window.
-        if (isPeak && flux[slice] > Mean(around(slice, kMeanReach, kMeanReach)) + prominence)
+        if (IsPeak(rise, slice) && standsOut(slice))
             onsets.push_back((slice - 2.0) * sliceSeconds);
     }
     return onsets;
@@ -118,10 +180,10 @@ std::vector<double> DetectOnsets(const AudioClip& clip) {
     if (!decoder || decoder->SampleRate() < kLowestRate || decoder->IsCutOff())
         return {};
     Spectrogram spectrogram = Analyse(*decoder);
-    const float loud = LoudAmplitude(spectrogram.Cells);
+    const float loud = Percentile(spectrogram.Cells, kLoudEnd, 17);
     if (!(loud > kSilence))
         return {};
-    return PickPeaks(Flux(spectrogram, loud), spectrogram.SliceSeconds);
+    return PickPeaks(Measure(spectrogram, loud), spectrogram.SliceSeconds);
 }
 
 }  // namespace Engine
