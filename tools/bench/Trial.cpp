@@ -10,6 +10,7 @@
 #include "Run/GameManager.h"
 #include "Run/Hair/Character.h"
 #include "Run/PlayerController.h"
+#include "content/Music/Ballad.h"
 #include "playtest/Session.h"
 #include "playtest/UiPath.h"
 
@@ -204,6 +205,23 @@ std::filesystem::path WriteLongMp3(const std::filesystem::path& file, double sec
     return file;
 }
 
+/// How well the onsets match the chords of a ballad recorded in a room with the pedal down, the hardest take.
+Json RingingBallads(const std::filesystem::path& folder) {
+    constexpr double kTolerance = 0.05;  // seconds
+    Json::Object figures;
+    double worst = 1;
+    for (const auto& [instrument, program] : Content::kRingingInstruments) {
+        const Content::Ballad ballad = Content::RecordBallad({.Preset = {program}, .PedalDown = true, .InARoom = true});
+        Content::WriteSound(ballad.Audio, folder / "ballad.wav");
+        const auto clip = Engine::AudioClip::FromFile(folder / "ballad.wav");
+        const double f = Content::Compare(ballad.ChordTimes, Engine::DetectOnsets(*clip), kTolerance).F;
+        figures.emplace_back(instrument, f);
+        worst = std::min(worst, f);
+    }
+    figures.emplace_back("worst", worst);
+    return figures;
+}
+
 /// What an import waits for: the MP3 read through for its length, decoded again, and its onsets found.
 Json Onsets(const Playtest::Options& options) {
     constexpr double kSeconds = 4 * 60;
@@ -213,9 +231,11 @@ Json Onsets(const Playtest::Options& options) {
     const double begun = SystemSeconds();
     const auto clip = Engine::AudioClip::FromFile(file);
     const std::size_t onsets = clip ? Engine::DetectOnsets(*clip).size() : 0;
-    return Json::Object{{"seconds", SystemSeconds() - begun},
+    const double seconds = SystemSeconds() - begun;
+    return Json::Object{{"seconds", seconds},
                         {"audio_seconds", clip ? clip->Length() : 0},
-                        {"onsets", static_cast<double>(onsets)}};
+                        {"onsets", static_cast<double>(onsets)},
+                        {"ringing_ballad_f", RingingBallads(options.App.DataFolder)}};
 }
 
 }  // namespace

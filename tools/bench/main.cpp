@@ -38,6 +38,7 @@ Json RunAll() {
     const double launch = RunApart("launch")["ready"].AsDouble() - started;
     const Json frames = RunApart("frames");
     const double shortTrack = RunApart("short-track")["logic"].AsDouble();
+    const Json onsets = RunApart("onsets");
     return Json::Object{
         {"frame_ms_p99", Rounded(frames["p99"].AsDouble())},
         {"plain_frame_ms_median", Rounded(RunApart("plain")["median"].AsDouble())},
@@ -46,7 +47,8 @@ Json RunAll() {
         {"song_load_s", Rounded(RunApart("song-load")["seconds"].AsDouble())},
         {"peak_rss_mb", Rounded(frames["memory"].AsDouble())},
         {"long_song_ratio", Rounded(RunApart("long-track")["logic"].AsDouble() / shortTrack)},
-        {"onsets_4min_s", Rounded(RunApart("onsets")["seconds"].AsDouble())},
+        {"onsets_4min_s", Rounded(onsets["seconds"].AsDouble())},
+        {"onsets_ringing_f", Rounded(onsets["ringing_ballad_f"]["worst"].AsDouble())},
     };
 }
 
