@@ -38,17 +38,6 @@ std::vector<NoteData> TrackOf(const Score& song) {
     return NoteReader::Read(Engine::Package::Read("Notes/" + SongName(song.Source.File)).value_or(""));
 }
 
-/// When the band plays a note, in seconds; notes closer together than `apart` are one.
-std::vector<double> NoteTimes(const Score& song, double apart) {
-    std::vector<double> times;
-    for (const Voice& voice : song.Voices)
-        std::ranges::transform(Arrange(song, voice), std::back_inserter(times), &Note::Start);
-    std::ranges::sort(times);
-    times.erase(std::unique(times.begin(), times.end(), [=](double a, double b) { return b - a < apart; }),
-                times.end());
-    return times;
-}
-
 double FMeasure(const std::vector<double>& truth, const std::vector<double>& found, double tolerance) {
     return Compare(truth, found, tolerance).F;
 }

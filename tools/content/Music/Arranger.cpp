@@ -170,4 +170,14 @@ std::vector<Note> Arrange(const Score& score, const Voice& voice) {
     return Arranger(score, voice).Run();
 }
 
+std::vector<double> NoteTimes(const Score& score, double apart) {
+    std::vector<double> times;
+    for (const Voice& voice : score.Voices)
+        std::ranges::transform(Arrange(score, voice), std::back_inserter(times), &Note::Start);
+    std::ranges::sort(times);
+    times.erase(std::unique(times.begin(), times.end(), [=](double a, double b) { return b - a < apart; }),
+                times.end());
+    return times;
+}
+
 }  // namespace Content

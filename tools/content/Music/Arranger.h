@@ -15,4 +15,7 @@ struct Note {
 /// Writes out all that one voice plays, following the melody, the chords and each section's pattern.
 std::vector<Note> Arrange(const Score& score, const Voice& voice);
 
+/// When the band strikes a note, in seconds and in order; notes closer together than `apart` are one.
+std::vector<double> NoteTimes(const Score& score, double apart);
+
 }  // namespace Content
