@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <random>
 
 using namespace Content;
@@ -19,6 +20,7 @@ using namespace Content;
 namespace {
 
 const std::filesystem::path kContent = CONTENT_FOLDER;
+const std::filesystem::path kBallad = BALLAD_FILE;
 
 std::vector<Score> Songs() {
     std::vector<Score> songs;
@@ -99,6 +101,23 @@ TEST(Songs, TheOnsetDetectorFindsTheirNotesInARecordingQuietOrLoud) {
     EXPECT_EQ(heard, 2);
 }
 
+TEST(Songs, TheBalladStrikesFourNotesAtOnceEverySecondOrSo) {
+    const Score ballad = ReadScore(kBallad, kContent / kBandFile);
+    std::map<double, int> strikes;  // notes struck at each moment
+    for (const Voice& voice : ballad.Voices) {
+        for (const Note& note : Arrange(ballad, voice))
+            ++strikes[note.Start];
+    }
+    EXPECT_THAT(ballad.Seconds(ballad.Bars.size()), testing::AllOf(testing::Ge(35), testing::Le(45)));
+    EXPECT_GE(strikes.begin()->first, 0.5) << "the first chord comes after a breath, not with the start of the clip";
+    for (auto strike = strikes.begin(); strike != strikes.end(); ++strike) {
+        EXPECT_EQ(strike->second, 4) << "at " << strike->first;
+        if (const auto next = std::next(strike); next != strikes.end())
+            EXPECT_THAT(next->first - strike->first, testing::AllOf(testing::Ge(0.9), testing::Le(1.7)))
+                << "at " << strike->first;
+    }
+}
+
 TEST(Songs, TheOnsetDetectorFindsEachChordOfABalladOnceHoweverItRings) {
     const struct {
         std::string Name;
@@ -117,7 +136,7 @@ TEST(Songs, TheOnsetDetectorFindsEachChordOfABalladOnceHoweverItRings) {
     for (const auto& [instrument, program] : kRingingInstruments) {
         for (auto [name, played, leastF, mostExtra] : takes) {
             played.Preset.Program = program;
-            const Ballad ballad = RecordBallad(played);
+            const Ballad ballad = RecordBallad(played, kBallad, kContent / kBandFile);
             WriteSound(ballad.Audio, folder / "ballad.wav");
             const Agreement agreement = Compare(
                 ballad.ChordTimes, Engine::DetectOnsets(*Engine::AudioClip::FromFile(folder / "ballad.wav")), 0.05);

@@ -208,10 +208,12 @@ std::filesystem::path WriteLongMp3(const std::filesystem::path& file, double sec
 /// How well the onsets match the chords of a ballad recorded in a room with the pedal down, the hardest take.
 Json RingingBallads(const std::filesystem::path& folder) {
     constexpr double kTolerance = 0.05;  // seconds
+    const std::filesystem::path scores = Engine::Files::ProgramFolder() / "ballad";
     Json::Object figures;
     double worst = 1;
     for (const auto& [instrument, program] : Content::kRingingInstruments) {
-        const Content::Ballad ballad = Content::RecordBallad({.Preset = {program}, .PedalDown = true, .InARoom = true});
+        const Content::Ballad ballad = Content::RecordBallad({.Preset = {program}, .PedalDown = true, .InARoom = true},
+                                                             scores / "ballad.score", scores / "band.txt");
         Content::WriteSound(ballad.Audio, folder / "ballad.wav");
         const auto clip = Engine::AudioClip::FromFile(folder / "ballad.wav");
         const double f = Content::Compare(ballad.ChordTimes, Engine::DetectOnsets(*clip), kTolerance).F;

@@ -6,42 +6,17 @@
 #include <bit>
 #include <cmath>
 #include <random>
+#include <utility>
 
 namespace Content {
 namespace {
 
-constexpr double kShortestGap = 0.9, kLongestGap = 1.7;  // seconds between chords
-constexpr double kLift = 0.05;                           // seconds before the next chord that the keys come up
-constexpr double kLoudness = -16;                        // LUFS, as our songs are mastered
-constexpr double kHissBelow = 50;                        // dB under the music
-constexpr float kReverb = 0.3f;                          // of the hall's answer, some 10 dB under the music
+constexpr double kRingSeconds = 2;   // after the last bar
+constexpr double kOneStrike = 0.05;  // seconds within which the notes of a chord are one strike
+constexpr double kLoudness = -16;    // LUFS, as our songs are mastered
+constexpr double kHissBelow = 50;    // dB under the music
+constexpr float kReverb = 0.3f;      // of the hall's answer, some 10 dB under the music
 constexpr float kCeiling = 0.99f;
-
-/// Triads in the octave from middle C, each over its root an octave lower: I vi IV V iii ii.
-constexpr std::array<std::array<int, 4>, 6> kChords{{
-    {48, 60, 64, 67},
-    {45, 60, 64, 69},
-    {53, 60, 65, 69},
-    {55, 62, 67, 71},
-    {52, 59, 64, 67},
-    {50, 62, 65, 69},
-}};
-
-std::vector<Note> Chords(double seconds, std::vector<double>& times) {
-    std::minstd_rand random(7);
-    std::uniform_real_distribution<double> gap(kShortestGap, kLongestGap);
-    std::uniform_int_distribution<int> velocity(64, 104), chord(0, kChords.size() - 1);
-    for (double time = 1; time < seconds - kLongestGap; time += gap(random))
-        times.push_back(time);
-    std::vector<Note> notes;
-    for (std::size_t index = 0; index < times.size(); ++index) {
-        const double end = index + 1 < times.size() ? times[index + 1] - kLift : seconds;
-        const int struck = velocity(random);
-        for (const int pitch : kChords[chord(random)])
-            notes.push_back({times[index], end, pitch, struck});
-    }
-    return notes;
-}
 
 /// Rows of white noise, the slower ones changing half as often as the one before: equal power in every octave.
 void AddPinkHiss(Sound& sound, float level) {
@@ -66,11 +41,13 @@ void AddPinkHiss(Sound& sound, float level) {
 
 }  // namespace
 
-Ballad RecordBallad(const Take& take, double seconds) {
-    Ballad ballad;
-    const std::vector<Note> notes = Chords(seconds, ballad.ChordTimes);
-    ballad.Audio = Synthesizer().Play(take.Preset, notes, SamplesIn(seconds), take.PedalDown);
-    Sound& sound = ballad.Audio;
+Ballad RecordBallad(const Take& take, const std::filesystem::path& score, const std::filesystem::path& band) {
+    const Score ballad = ReadScore(score, band);
+    const size_t samples = SamplesIn(ballad.Seconds(ballad.Bars.size()) + kRingSeconds);
+    Synthesizer synthesizer;
+    Sound sound(samples, glm::vec2(0));
+    for (const Voice& voice : ballad.Voices)
+        AddTo(sound, synthesizer.Play(take.Preset, Arrange(ballad, voice), samples, take.PedalDown));
     if (take.InARoom)
         AddTo(sound, Reverberate(sound), kReverb);
     Amplify(sound, glm::vec2(Decibels(kLoudness - MeasureLoudness(sound))));
@@ -78,7 +55,7 @@ Ballad RecordBallad(const Take& take, double seconds) {
         AddPinkHiss(sound, Decibels(kLoudness - kHissBelow));
     Amplify(sound, glm::vec2(Decibels(take.Gain)));
     Limit(sound, kCeiling);
-    return ballad;
+    return {std::move(sound), NoteTimes(ballad, kOneStrike)};
 }
 
 Agreement Compare(const std::vector<double>& notes, const std::vector<double>& onsets, double tolerance) {

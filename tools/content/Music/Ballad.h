@@ -26,8 +26,9 @@ struct Ballad {
     std::vector<double> ChordTimes;  // seconds
 };
 
-/// The same chords at the same times for every take.
-Ballad RecordBallad(const Take& take, double seconds = 40);
+/// Plays every voice of the score on the take's instrument, and records it as the take was: the same chords at the
+/// same times for every take.
+Ballad RecordBallad(const Take& take, const std::filesystem::path& score, const std::filesystem::path& band);
 
 /// How well the onsets that a detector found match the notes, each onset standing for at most one note.
 struct Agreement {
