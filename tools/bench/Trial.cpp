@@ -10,7 +10,6 @@
 #include "Run/GameManager.h"
 #include "Run/Hair/Character.h"
 #include "Run/PlayerController.h"
-#include "content/Music/Ballad.h"
 #include "playtest/Session.h"
 #include "playtest/UiPath.h"
 
@@ -18,6 +17,7 @@
 #include <sndfile.hh>
 #include <sys/resource.h>
 
+#include <cstdio>
 #include <ctime>
 #include <iostream>
 #include <thread>
@@ -205,23 +205,16 @@ std::filesystem::path WriteLongMp3(const std::filesystem::path& file, double sec
     return file;
 }
 
-/// How well the onsets match the chords of a ballad recorded in a room with the pedal down, the hardest take.
+/// How well the onsets match the chords of the ringing ballad, from a program of its own: the synthesizer that records
+/// it would stay in this process and swell the memory that the other trials measure.
 Json RingingBallads(const std::filesystem::path& folder) {
-    constexpr double kTolerance = 0.05;  // seconds
-    const std::filesystem::path scores = Engine::Files::ProgramFolder() / "ballad";
-    Json::Object figures;
-    double worst = 1;
-    for (const auto& [instrument, program] : Content::kRingingInstruments) {
-        const Content::Ballad ballad = Content::RecordBallad({.Preset = {program}, .PedalDown = true, .InARoom = true},
-                                                             scores / "ballad.score", scores / "band.txt");
-        Content::WriteSound(ballad.Audio, folder / "ballad.wav");
-        const auto clip = Engine::AudioClip::FromFile(folder / "ballad.wav");
-        const double f = Content::Compare(ballad.ChordTimes, Engine::DetectOnsets(*clip), kTolerance).F;
-        figures.emplace_back(instrument, f);
-        worst = std::min(worst, f);
-    }
-    figures.emplace_back("worst", worst);
-    return figures;
+    const std::string command =
+        fmt::format("'{}' '{}'", (Engine::Files::ProgramFolder() / "ballads").string(), (folder / "ballads").string());
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> child(popen(command.c_str(), "r"), pclose);
+    std::array<char, 1024> line{};
+    if (!child || !std::fgets(line.data(), line.size(), child.get()))
+        throw Engine::Failure("the ballads could not be scored");
+    return Json::Parse(line.data()).value();
 }
 
 /// What an import waits for: the MP3 read through for its length, decoded again, and its onsets found.
