@@ -208,13 +208,8 @@ std::filesystem::path WriteLongMp3(const std::filesystem::path& file, double sec
 /// How well the onsets match the chords of the ringing ballad, from a program of its own: the synthesizer that records
 /// it would stay in this process and swell the memory that the other trials measure.
 Json RingingBallads(const std::filesystem::path& folder) {
-    const std::string command =
-        fmt::format("'{}' '{}'", (Engine::Files::ProgramFolder() / "ballads").string(), (folder / "ballads").string());
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> child(popen(command.c_str(), "r"), pclose);
-    std::array<char, 1024> line{};
-    if (!child || !std::fgets(line.data(), line.size(), child.get()))
-        throw Engine::Failure("the ballads could not be scored");
-    return Json::Parse(line.data()).value();
+    return RunProgram(
+        fmt::format("'{}' '{}'", (Engine::Files::ProgramFolder() / "ballads").string(), (folder / "ballads").string()));
 }
 
 /// What an import waits for: the MP3 read through for its length, decoded again, and its onsets found.
@@ -234,6 +229,14 @@ Json Onsets(const Playtest::Options& options) {
 }
 
 }  // namespace
+
+Json RunProgram(const std::string& command) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> child(popen(command.c_str(), "r"), pclose);
+    std::array<char, 1024> line{};
+    if (!child || !std::fgets(line.data(), line.size(), child.get()))
+        throw Engine::Failure("{} printed no figures", command);
+    return Json::Parse(line.data()).value();
+}
 
 double SystemSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();

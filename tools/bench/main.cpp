@@ -1,12 +1,9 @@
 // Has the bot play the busiest song on the software renderer, and prints the figures as one JSON object.
 // `bench TRIAL [KEY=JSON]...` runs one trial alone, with those entries in the settings store.
 
-#include "Engine/Core/Log.h"
 #include "bench/Trial.h"
 
 #include <unistd.h>
-
-#include <cstdio>
 
 using Engine::Json;
 
@@ -21,12 +18,7 @@ Json RunHere(std::string_view trial, std::vector<std::string> stored) {
 }
 
 Json RunApart(std::string_view trial) {
-    const std::string command = fmt::format("/proc/{}/exe {}", getpid(), trial);
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> child(popen(command.c_str(), "r"), pclose);
-    std::array<char, 1024> line{};
-    if (!child || !std::fgets(line.data(), line.size(), child.get()))
-        throw Engine::Failure("the trial '{}' failed", trial);
-    return Json::Parse(line.data()).value();
+    return RunProgram(fmt::format("/proc/{}/exe {}", getpid(), trial));
 }
 
 double Rounded(double figure) {
