@@ -39,6 +39,7 @@ constexpr float kFreshShare = 0.4f;          // of a sparse peak's flux, that mu
 struct Spectrogram {
     std::size_t Bands = 0;
     double SliceSeconds = 0;
+    std::size_t FirstWhole = 0;  // the first slice whose window lies wholly inside the audio
     std::vector<float> Cells;
 };
 
@@ -61,7 +62,8 @@ Spectrogram Analyse(AudioDecoder& decoder) {
     const std::vector<std::size_t> edges = BandEdges(window.size(), rate);
     Fourier fourier(window.size(), Fourier::kHann);
 
-    Spectrogram spectrogram{edges.size() - 1, static_cast<double>(slice.size()) / rate};
+    Spectrogram spectrogram{edges.size() - 1, static_cast<double>(slice.size()) / rate,
+                            (window.size() + slice.size() - 1) / slice.size() - 1};
     while (decoder.Read(slice) > 0) {
         std::ranges::transform(slice, std::shift_left(window.begin(), window.end(), slice.size()), [](Vec2 sample) {
             return std::isfinite(sample.x + sample.y) ? (sample.x + sample.y) / 2 : 0;
@@ -101,10 +103,12 @@ struct Flux {
     std::vector<float> FreshRise;
 };
 
-/// A band is compared with the loudest of itself and its neighbours a moment before, so vibrato is no onset.
-std::vector<float> RiseOver(const std::vector<float>& cells, const std::vector<float>& before, std::size_t bands) {
+/// A band is compared with the loudest of itself and its neighbours a moment before, so vibrato is no onset. While the
+/// first window fills, every band swells whatever is played, so nothing rises before it is whole.
+std::vector<float> RiseOver(const std::vector<float>& cells, const std::vector<float>& before, std::size_t bands,
+                            std::size_t firstWhole) {
     std::vector<float> rise(cells.size() / bands);
-    for (std::size_t slice = kLag; slice < rise.size(); ++slice) {
+    for (std::size_t slice = firstWhole + kLag; slice < rise.size(); ++slice) {
         const std::span now = std::span(cells).subspan(slice * bands);
         const std::span then = std::span(before).subspan((slice - kLag) * bands);
         for (std::size_t band = 1; band + 1 < bands; ++band)
@@ -119,8 +123,8 @@ Flux Measure(Spectrogram& spectrogram, float loud) {
         for (float& cell : *cells)
             cell = std::log(1 + kCompression * cell / loud);
     }
-    return {RiseOver(spectrogram.Cells, spectrogram.Cells, spectrogram.Bands),
-            RiseOver(spectrogram.Cells, held, spectrogram.Bands)};
+    return {RiseOver(spectrogram.Cells, spectrogram.Cells, spectrogram.Bands, spectrogram.FirstWhole),
+            RiseOver(spectrogram.Cells, held, spectrogram.Bands, spectrogram.FirstWhole)};
 }
 
 float Mean(std::span<const float> values) {

@@ -68,6 +68,19 @@ TEST(Onsets, EachNoteIsFoundOnceAtAnyLevelAndRate) {
     }
 }
 
+TEST(Onsets, ARecordingThatBeginsInItsRoomsHissHasNoOnsetThere) {
+    const TempFolder folder;
+    const auto plucks = Recording::Plucks(1.25);
+    const auto file = Recording::Write(folder / "room.wav", 10, 44'100, [&](double time) {
+        const double hiss = 0.003 * (std::fmod(std::sin(time * 1.3e5) * 43758.5453, 1.0));
+        return hiss + (time < 1 ? 0 : plucks(time - 1));
+    });
+    const std::vector<double> onsets = DetectOnsets(*AudioClip::FromFile(file));
+    ASSERT_EQ(onsets.size(), 8u);
+    for (std::size_t i = 0; i < onsets.size(); ++i)
+        EXPECT_NEAR(onsets[i], 1 + 1.25 * i, 0.02);
+}
+
 TEST(Onsets, SilenceAndCutOffFilesHaveNone) {
     const TempFolder folder;
     const auto silence = Recording::Write(folder / "silence.ogg", 5, 44'100, [](double) { return 0; });
