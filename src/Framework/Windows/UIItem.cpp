@@ -50,7 +50,8 @@ void UIItem::CreateItem(Ref<Object> parent, std::string_view name) {
 void UIItem::SetObject(Ref<Object> object, Ref<Object> parent, std::string_view name) {
     if (!object) {
         itemsWithoutObject.push_back(std::static_pointer_cast<UIItem>(shared_from_this()));
-        return GameLog::Warn("'In_self' is null, no SelfObject will be set for {}", PrefabName());
+        GameLog::Warn("'In_self' is null, no SelfObject will be set for {}", PrefabName());
+        return InitializeOnce();
     }
     if (parent && !object->IsInside(*parent))
         object->SetParent(parent);
@@ -63,7 +64,7 @@ void UIItem::SetObject(Ref<Object> object, Ref<Object> parent, std::string_view 
 }
 
 void UIItem::InitializeOnce() {
-    if (!ControlRoot() || std::exchange(m_initialized, true))
+    if (std::exchange(m_initialized, true))
         return;
     try {
         Initialize();

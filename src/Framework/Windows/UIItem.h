@@ -25,7 +25,8 @@ public:
     }
 
     /// Around an object, which moves under `parent` unless it lies below it. Around none, an item without an object:
-    /// showing it only warns, the rest does nothing but the hooks of closing, and it is kept until it is closed.
+    /// it is initialised all the same, showing it only warns, the rest does nothing but the hooks of closing, and it is
+    /// kept until it is closed.
     template <std::derived_from<UIItem> T>
     static Ref<T> Wrap(Ref<Object> object, Ref<Object> parent = nullptr, std::string_view name = {}) {
         const std::shared_ptr<T> item = Make<T>();
@@ -65,7 +66,7 @@ public:
     static void SetGray(Ref<Object> target, bool gray);
 
 protected:
-    /// Once, when the item has its object. If it throws, the next `SetData` tries again.
+    /// Once, when the item is made, also around no object. If it throws, the next `SetData` tries again.
     virtual void Initialize() {}
     /// The data was set.
     virtual void OnUpdate() {}

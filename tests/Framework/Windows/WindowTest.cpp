@@ -295,7 +295,7 @@ TEST_F(Windows, AnItemAroundNoObjectOnlyWarnsWhenShownAndLastsUntilItIsClosed) {
     item->SetData(1);
     EXPECT_FALSE(item->NeedShow());
     Step();
-    EXPECT_EQ(Told(), "item.update ");
+    EXPECT_EQ(Told(), "item.initialize item.update ") << "initialised when made, and only then";
 
     item->Close();
     EXPECT_EQ(Told(), "item.close ");
@@ -336,7 +336,7 @@ TEST_F(Windows, APoolClosesAllItsItemsAndStillHoldsThem) {
     pool.itemList.push_back(UIItem::Wrap<TellingItem>(nullptr));
 
     pool.DestroyAllItems();
-    EXPECT_EQ(Told(), "item.close ");
+    EXPECT_EQ(Told(), "item.initialize item.close ");
     Step();
 
     EXPECT_EQ(pool.itemList.size(), 3);
