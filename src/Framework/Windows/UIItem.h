@@ -36,6 +36,8 @@ public:
 
     /// The package path of the template: the class's name.
     virtual std::string_view PrefabName() const { return m_className; }
+    /// Whether the item waits for an answer from afar; none of the game's does.
+    virtual bool IsWaitingRequestReturn() const { return false; }
 
     /// Loaded on first use and kept; throws when the package lacks it.
     Object& PrefabInstance() const;
