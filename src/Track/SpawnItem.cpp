@@ -5,6 +5,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Render/MeshRenderer.h"
+#include "Framework/Core/GameLog.h"
 #include "Framework/Core/MergeUtils.h"
 #include "Framework/Core/ObjectPoolExtensions.h"
 #include "Run/GameController.h"
@@ -56,13 +57,22 @@ void SpawnItem::Describe(Engine::Fields<SpawnItem>& fields) {
 
 void SpawnItem::OnCreate() {
     Instance = this;
-    for (const auto& [type, name] : kTemplateNames)
-        m_templates[type] = Engine::FindTemplate(std::string("Item/") + name);
+    std::vector<std::string> missing;
+    for (const auto& [type, name] : kTemplateNames) {
+        const std::string path = std::string("Item/") + name;
+        m_templates[type] = Engine::FindTemplate(path);
+        if (!m_templates[type])
+            missing.push_back(path);
+    }
+    if (!missing.empty())
+        GameLog::Error("The track goes without {}: the package has no such templates",
+                       fmt::to_string(fmt::join(missing, ", ")));
 }
 
 Ref<Object> SpawnItem::GetEntityByEItemType(EItemType type) {
     GameManager& game = GameManager::Instance();
-    if (type == EItemType::Road_Test01 && (std::exchange(game.IsCanChangeRoadBorder, false) || game.IsChirstmasScene))
+    if (type == EItemType::Road_Test01 && (std::exchange(game.IsCanChangeRoadBorder, false) || game.IsChirstmasScene) &&
+        m_templates[type])
         RecolorRoadBorder(*m_templates[type]);
     return m_templates[type];
 }

@@ -68,9 +68,9 @@ Object& SpawnItem::LayRoad(float length, bool hasGaps) {
     const auto openStretch = [&] { return Object::Create("Road" + std::to_string(stretchCount++), controller); };
     Ref<Object> stretch = hasGaps ? openStretch() : controller;
 
-    const Object& original = *GetEntityByEItemType(EItemType::Road_Test01);
+    const Ref<Object> original = GetEntityByEItemType(EItemType::Road_Test01);
     auto hole = m_plan.Holes.begin();
-    for (float z = 0; z < length; z += kPieceLength) {
+    for (float z = 0; original && z < length; z += kPieceLength) {
         if (IsInGap(z)) {
             if (!IsInGap(z - kPieceLength))
                 stretch = openStretch();
@@ -80,7 +80,7 @@ Object& SpawnItem::LayRoad(float length, bool hasGaps) {
             continue;
 
         // Not from the pool: merging is about to destroy it.
-        Object& piece = *Engine::Instantiate(original, GetRoadPos(z), {}, stretch);
+        Object& piece = *Engine::Instantiate(*original, GetRoadPos(z), {}, stretch);
         CutEachRoad(GetRoadFlag(z), piece);
         for (; hole != m_plan.Holes.end() && GetHoleValue(*hole) < z + kPieceLength; ++hole) {
             if (GetHoleValue(*hole) >= z)

@@ -53,12 +53,14 @@ void SpawnItem::CreateStairFlight(StairCursor& cursor, int steps, float rise) {
 }
 
 void SpawnItem::CreateEachStair(const StairCursor& cursor) {
+    m_stairSections.back().Heights.push_back(cursor.Position.y);
+    const Ref<Object> cube = GetEntityByEItemType(EItemType::Cube);
+    if (!cube)
+        return;
     // Not from the pool: merging is about to destroy it.
-    const Ref<Object> step =
-        Engine::Instantiate(*GetEntityByEItemType(EItemType::Cube), cursor.Position, {}, StaitContentOnRoadObj);
+    const Ref<Object> step = Engine::Instantiate(*cube, cursor.Position, {}, StaitContentOnRoadObj);
     step->SetLocalScale(ConstData::StairScale);
     step->Require<Engine::MeshRenderer>().SetMaterial(RoadMaterial.at(cursor.MaterialIndex));
-    m_stairSections.back().Heights.push_back(cursor.Position.y);
 }
 
 bool SpawnItem::DudgeRoadShouldEmpty(Vec3 point) const {

@@ -5,10 +5,13 @@
 #include "Engine/Core/Package.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/TextMesh.h"
 #include "Engine/Scene/Scene.h"
 #include "Run/GameController.h"
 #include "Run/GameManager.h"
+#include "Run/Hair/DynamicHair.h"
+#include "Run/PlayerController.h"
 #include "Track/Items/Decorate.h"
 #include "Track/Items/DoorProperty.h"
 #include "Track/Items/MoveStageItem.h"
@@ -79,6 +82,12 @@ protected:
         Engine::Package::Mount(m_content.Path());
     }
 
+    /// Whether a line of the log names it.
+    static bool Logged(std::string_view text) {
+        return std::ranges::any_of(Engine::Log::Recent(),
+                                   [text](const auto& line) { return line.Text.find(text) != std::string::npos; });
+    }
+
 private:
     const std::filesystem::path m_gameContent = Engine::Package::Folder();
     TempFolder m_content;
@@ -105,6 +114,34 @@ TEST_F(TrackOfOtherContent, ABaffleOrFanWithNoTemplatesToDrawFromIsLeftOut) {
     Build({"1000 Line=1210,0,2101,0,1101", "9500"});
 
     EXPECT_THAT(Items(), ElementsAre(At(2, 0.4f, 15)));
+    Play().StartRun().Wait(3);
+}
+
+TEST_F(TrackOfOtherContent, StairsWithoutStepsAndCutsWithoutSnippetsPlayOnAndTheLogSaysWhy) {
+    Mount({"Item/Cube", "Item/HairEffect"});
+    Build({"1000 Line=0,0,1101,0,0", "1100 Stair=0,1501,0,0,0", "1500 Stair=0,1505,0,0,0", "2000 Line=0,0,1101,0,0",
+           "2500 Line=0,0,1201,0,0", "9500"});
+    const auto hair = [] { return PlayerController::Instance->Self().GetBelow<DynamicHair>()->GetCurrentLength(); };
+    const auto snippets = [] {
+        return std::ranges::count(Engine::Scene::FindAll<Engine::ParticleSystem>(), "HairEffect",
+                                  [](const Ref<Engine::ParticleSystem>& effect) { return effect->Self().Name(); });
+    };
+
+    EXPECT_EQ(Lane(-1, 18, 23), ".....") << "no steps, and the road gives way to them all the same";
+    EXPECT_TRUE(Logged("Item/Cube") && Logged("Item/HairEffect"));
+    Play().StartRun().Wait(2.5f);
+    ASSERT_EQ(hair(), 2);
+    Play().Wait(1);
+    EXPECT_EQ(hair(), 0) << "the saw cut it";
+    EXPECT_EQ(snippets(), 0);
+}
+
+TEST_F(TrackOfOtherContent, ARoadWithoutPiecesPlaysOn) {
+    Mount({"Item/Road_Test01"});
+    Build({"1000 Line=0,0,1101,0,0", "9500"});
+
+    EXPECT_EQ(Lane(0, 0, 100), std::string(100, '.')) << "only the finish";
+    EXPECT_TRUE(Logged("Item/Road_Test01"));
     Play().StartRun().Wait(3);
 }
 

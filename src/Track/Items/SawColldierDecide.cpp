@@ -62,8 +62,10 @@ void SawColldierDecide::Snip() {
 }
 
 void SawColldierDecide::ShowSnippets(Vec3 position) {
-    const Ref<Object> effect = ObjectPoolExtensions::Spawn(
-        *SpawnItem::Instance->GetEntityByEItemType(EItemType::HairEffect), position, Engine::FromEuler({0, 180, 0}));
+    const Ref<Object> original = SpawnItem::Instance->GetEntityByEItemType(EItemType::HairEffect);
+    if (!original)
+        return;
+    const Ref<Object> effect = ObjectPoolExtensions::Spawn(*original, position, Engine::FromEuler({0, 180, 0}));
     const HairManager& hair = *HairManager::Instance;
     effect->Require<Engine::ParticleSystem>().SetMaterial(hair.GetMaterialByColorId(hair.CurrentHairColorId()));
     ObjectPoolExtensions::RecycleDelay(effect, kSnippetSeconds);
