@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Host/App.h"
 #include "Engine/Scene/Template.h"
+#include "Support/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,10 @@ protected:
 
     void Wait(float seconds) { Step(static_cast<int>(std::lround(seconds * Fps))); }
 
+private:
+    ProcessState m_process;  // before the app, so that it outlives it
+
+protected:
     Engine::App App;
     float Fps = 60;
     int ExpectedFaults = 0;

@@ -18,8 +18,13 @@ Entries Load() {
     return entries;
 }
 
-std::string& Entry(std::string_view key) {
+Entries& TheEntries() {
     static Entries entries = Load();
+    return entries;
+}
+
+std::string& Entry(std::string_view key) {
+    Entries& entries = TheEntries();
     const auto found = entries.find(key);
     if (found == entries.end())
         throw Failure("there is no deployment setting '{}'", key);
@@ -53,6 +58,10 @@ void Deployment::Override(std::string_view key, std::string_view value) {
     if (Parse<double>(entry))
         ToNumber(key, value);
     entry = value;
+}
+
+void Deployment::ForgetOverrides() {
+    TheEntries() = Load();
 }
 
 }  // namespace Engine

@@ -16,6 +16,8 @@ public:
 
     /// Replaces an entry for this run. What the file gives as a number takes only a number.
     static void Override(std::string_view key, std::string_view value);
+    /// Back to what the package's file says, without the overrides.
+    static void ForgetOverrides();
 };
 
 }  // namespace Engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Engine/Core/Package.h"
+#include "Engine/Host/Deployment.h"
+#include "Engine/Render/RenderSettings.h"
+
+/// What a test may change for the whole process, put back when this goes: the mounted package, the deployment settings
+/// and the world's light and air.
+///
+/// A fixture holds it before its app, so that it outlives the app.
+class ProcessState {
+public:
+    ProcessState() = default;
+    ~ProcessState() {
+        if (Engine::Package::Folder() != m_package)
+            Engine::Package::Mount(m_package);
+        Engine::Deployment::ForgetOverrides();
+        Engine::RenderSettings::Current() = m_world;
+    }
+
+    ProcessState(const ProcessState&) = delete;
+    ProcessState& operator=(const ProcessState&) = delete;
+
+private:
+    std::filesystem::path m_package = Engine::Package::Folder();
+    Engine::RenderSettings m_world = Engine::RenderSettings::Current();
+};
