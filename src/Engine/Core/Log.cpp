@@ -58,6 +58,12 @@ int FaultCount() {
     return TheLog().Faults;
 }
 
+void Forget() {
+    const std::lock_guard lock(TheLog().Mutex);
+    TheLog().Faults = 0;
+    TheLog().Recent.clear();
+}
+
 std::deque<Line> Recent() {
     const std::lock_guard lock(TheLog().Mutex);
     return TheLog().Recent;

@@ -34,6 +34,8 @@ void Open(const std::filesystem::path& file, bool echoToTerminal);
 void Write(Level level, std::string_view text);
 
 int FaultCount();
+/// Counts the faults again from none, and forgets the recent lines, as at a launch.
+void Forget();
 /// The last few hundred lines, oldest first.
 std::deque<Line> Recent();
 

@@ -180,6 +180,12 @@ void AllowDeveloperKeys(bool allowed) {
     g_input.DeveloperKeys = allowed;
 }
 
+void Forget() {
+    g_input.Queue.clear();
+    g_input.Raw = g_input.Polled = {};
+    g_input.Captured = g_input.Typing = false;
+}
+
 void BeginFrame() {
     InputFrame& frame = g_input.Raw;
     frame = {.Pointer = frame.Pointer, .Held = frame.Held, .KeysHeld = std::move(frame.KeysHeld)};

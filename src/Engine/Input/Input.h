@@ -62,6 +62,8 @@ void SetKeyDown(Key key, bool down);
 void Type(std::string text);
 void DropFile(std::filesystem::path file);
 void AllowDeveloperKeys(bool allowed);
+/// Nothing held, queued, captured or typed, as at a launch.
+void Forget();
 void BeginFrame();
 
 }  // namespace Input

@@ -3,6 +3,7 @@
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/Stored.h"
+#include "Support/ProcessState.h"
 #include "Support/TempFolder.h"
 
 #include <csignal>
@@ -20,6 +21,7 @@ protected:
 
     void Relaunch() { Settings::Open(m_folder.Path()); }
 
+    ProcessState m_process;
     TempFolder m_folder;
 };
 
