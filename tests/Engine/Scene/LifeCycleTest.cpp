@@ -51,7 +51,10 @@ private:
     }
 };
 
-using LifeCycle = EngineTest;
+class LifeCycle : public EngineTest {
+protected:
+    LifeCycle() { g_heard.clear(); }  // the last test's witnesses spoke as its app quit
+};
 
 TEST_F(LifeCycle, HooksFollowActivity) {
     const Ref<Object> root = Spawn("{name: A, Witness: , children: [{name: B, active: false, Witness: }]}");
