@@ -3,7 +3,7 @@
 #include "Engine/Core/Package.h"
 #include "Engine/Core/Strings.h"
 #include "Support/EngineTest.h"
-#include "Support/TempFolder.h"
+#include "Support/OtherPackage.h"
 
 #include <gmock/gmock.h>
 
@@ -20,7 +20,7 @@ protected:
 
     void Give(const std::string& name, std::string_view lines) {
         m_package.Write("Tables/" + name + ".txt", TableText(lines));
-        Engine::Package::Mount(m_package.Path());
+        m_package.Mount();
     }
 
     template <class Row>
@@ -32,5 +32,5 @@ protected:
     }
 
 private:
-    TempFolder m_package;
+    OtherPackage m_package;
 };

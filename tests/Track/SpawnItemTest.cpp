@@ -12,6 +12,7 @@
 #include "Run/GameManager.h"
 #include "Run/Hair/DynamicHair.h"
 #include "Run/PlayerController.h"
+#include "Support/OtherPackage.h"
 #include "Track/Items/Decorate.h"
 #include "Track/Items/DoorProperty.h"
 #include "Track/Items/MoveStageItem.h"
@@ -64,8 +65,6 @@ private:
 /// The track of a game whose content lacks some of its files, or has some of them changed.
 class TrackOfOtherContent : public Track {
 protected:
-    ~TrackOfOtherContent() override { Engine::Package::Mount(m_gameContent); }
-
     /// The game's content without the files at those package paths, and with those texts written in place of theirs.
     void Mount(const std::vector<std::string>& without, const std::map<std::string, std::string>& written = {}) {
         namespace fs = std::filesystem;
@@ -79,7 +78,7 @@ protected:
         }
         for (const auto& [path, text] : written)
             m_content.Write(path, text);
-        Engine::Package::Mount(m_content.Path());
+        m_content.Mount();
     }
 
     /// Whether a line of the log names it.
@@ -90,7 +89,7 @@ protected:
 
 private:
     const std::filesystem::path m_gameContent = Engine::Package::Folder();
-    TempFolder m_content;
+    OtherPackage m_content;
 };
 
 TEST_F(TrackOfOtherContent, AnItemWithoutATemplateIsLeftOutAndTheRestOfItsRowIsPlaced) {

@@ -3,6 +3,7 @@
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Package.h"
 #include "Engine/Scene/Scene.h"
+#include "Support/OtherPackage.h"
 
 #include <gmock/gmock.h>
 
@@ -22,10 +23,10 @@ TEST(StartUp, GoesThroughItsWindowToTheGameAndIsSilentInTheBackground) {
 }
 
 TEST(StartUp, GoesOnWithoutATableThatCannotBePreloaded) {
-    const TempFolder package;
+    const OtherPackage package;
     std::filesystem::copy(Engine::Package::Folder(), package.Path(), std::filesystem::copy_options::recursive);
     package.Write("LocalData/Tables.json", R"(["config", "NoSuchTable"])");
-    Engine::Package::Mount(package.Path());
+    package.Mount();
 
     Game game({.InProcess = true});
     game.Until("UIRoot/UIResourceBar", 2);
