@@ -70,13 +70,15 @@ App::App(AppOptions options) : m_options(std::move(options)) {
     KeepFreedMemory();
     g_quitting = false;
     Package::Mount(Package::Folder());
+    Deployment::ForgetOverrides();
     ApplyConfig(m_options.Config);
     Screen::SetWindowSize(m_options.Width, m_options.Height);
     Input::AllowDeveloperKeys(m_options.DeveloperKeys);
 
+    Log::Forget();
+    Log::Open(m_options.DataFolder.empty() ? "" : m_options.DataFolder / "log.txt", m_options.Verbose);
     if (!m_options.DataFolder.empty()) {
         Device::SetDataFolder(m_options.DataFolder);
-        Log::Open(m_options.DataFolder / "log.txt", m_options.Verbose);
         Settings::Open(m_options.DataFolder);
     }
     if (!m_options.Headless) {

@@ -4,6 +4,7 @@
 #include "Engine/Core/Strings.h"
 
 #include <map>
+#include <optional>
 
 namespace Engine {
 namespace {
@@ -18,9 +19,13 @@ Entries Load() {
     return entries;
 }
 
+/// Read on first use, so that a program may mount its package first.
+std::optional<Entries> g_entries;
+
 Entries& TheEntries() {
-    static Entries entries = Load();
-    return entries;
+    if (!g_entries)
+        g_entries = Load();
+    return *g_entries;
 }
 
 std::string& Entry(std::string_view key) {
@@ -61,7 +66,7 @@ void Deployment::Override(std::string_view key, std::string_view value) {
 }
 
 void Deployment::ForgetOverrides() {
-    TheEntries() = Load();
+    g_entries.reset();
 }
 
 }  // namespace Engine

@@ -16,7 +16,7 @@ public:
 
     /// Replaces an entry for this run. What the file gives as a number takes only a number.
     static void Override(std::string_view key, std::string_view value);
-    /// Back to what the package's file says, without the overrides.
+    /// Back to what the package's file says, without the overrides. The file is read again on the next use.
     static void ForgetOverrides();
 };
 
