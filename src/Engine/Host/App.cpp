@@ -34,6 +34,7 @@ constexpr double kSlack = 1e-6;
 
 bool g_quitting = false;
 std::int64_t g_framesShown = 0;
+std::vector<std::function<void()>> g_atEnd;
 
 double SystemSeconds() {
     return Duration(Clock::now().time_since_epoch()).count();
@@ -95,6 +96,12 @@ App::~App() {
     StopAllRoutines();
     World::Instance().Clear();
     Audio::Shutdown();
+    // The last comers first, and those that come while the others end as well.
+    while (!g_atEnd.empty()) {
+        const std::function<void()> action = std::move(g_atEnd.back());
+        g_atEnd.pop_back();
+        action();
+    }
 }
 
 void App::Run() {
@@ -200,6 +207,10 @@ void App::SetInBackground(bool inBackground) {
     World::Instance().SendAppPause(inBackground);
     Audio::EndFrame();
     Settings::Commit();
+}
+
+void App::AtEnd(std::function<void()> action) {
+    g_atEnd.push_back(std::move(action));
 }
 
 void App::Quit() {

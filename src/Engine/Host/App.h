@@ -49,6 +49,10 @@ public:
     void SetInBackground(bool inBackground);
     bool IsInBackground() const { return m_inBackground; }
 
+    /// Runs that once this app has ended, for a part of the game that lasts as long as the app: the next app of the
+    /// same process starts without it.
+    static void AtEnd(std::function<void()> action);
+
     /// Ends `Run` after this frame.
     static void Quit();
     static bool IsQuitting();

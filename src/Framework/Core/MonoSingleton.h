@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Host/App.h"
 #include "Engine/Scene/Scene.h"
 #include "Framework/Core/FullTypeName.h"
 #include "Framework/Framework.h"
@@ -52,8 +53,10 @@ private:
     }
 
     void InitOnce() {
-        if (!std::exchange(s_initialized, true))
-            Init();
+        if (std::exchange(s_initialized, true))
+            return;
+        Engine::App::AtEnd([] { s_initialized = false; });
+        Init();
     }
 
     bool IsLeaving() const { return IsBeingDestroyed() || Self().IsBeingDestroyed(); }

@@ -1,17 +1,24 @@
 #pragma once
 
+#include "Engine/Host/App.h"
 #include "Framework/Framework.h"
+
+#include <memory>
 
 namespace ZorvikFramework {
 
-/// The base of a manager that is a plain object: made on first use, and kept until the app ends.
+/// The base of a manager that is a plain object: made on first use, and kept until the app ends. The next app of the
+/// process makes a new one, so that every launch starts from the same state.
 template <class T>
 class Singleton : public Engine::Tracked {
 public:
     /// If the constructor throws, the next call tries again.
     static T& Instance() {
-        static T instance;
-        return instance;
+        if (!s_instance) {
+            s_instance = std::make_unique<T>();
+            Engine::App::AtEnd([] { s_instance.reset(); });
+        }
+        return *s_instance;
     }
 
     Singleton(const Singleton&) = delete;
@@ -19,6 +26,9 @@ public:
 
 protected:
     Singleton() = default;
+
+private:
+    static inline std::unique_ptr<T> s_instance;
 };
 
 }  // namespace ZorvikFramework

@@ -1,3 +1,4 @@
+#include "Framework/Core/Singleton.h"
 #include "Framework/Core/GameLog.h"
 #include "Framework/Core/MonoSingleton.h"
 #include "Support/EngineTest.h"
@@ -9,8 +10,22 @@ struct Keeper : MonoSingleton<Keeper> {
     void Init() override { ++Inits; }
 };
 
-using Singletons = EngineTest;
-using LevelledLog = EngineTest;
+struct Tally : Singleton<Tally> {
+    int Count = 0;
+};
+
+class Singletons : public EngineTest {
+protected:
+    Singletons() { Keeper::Inits = 0; }
+};
+
+class LevelledLog : public EngineTest {
+protected:
+    ~LevelledLog() override { GameLog::DebugLevel = m_levelBefore; }
+
+private:
+    EDebugLevel m_levelBefore = GameLog::DebugLevel;
+};
 
 TEST_F(Singletons, ADestroyedDuplicateLeavesTheFirstRegistered) {
     const Ref<Keeper> first = Object::Create("First")->Add<Keeper>();
@@ -31,6 +46,16 @@ TEST_F(Singletons, AReplacementIsNotInitialisedAgain) {
     EXPECT_FALSE(first);
     EXPECT_TRUE(Keeper::Instance().Self().Name().ends_with("Keeper(Singleton) "));
     EXPECT_EQ(Keeper::Inits, 1);
+}
+
+TEST(SingletonsOfAnApp, AreMadeAndInitialisedAnewForTheNextApp) {
+    Keeper::Inits = 0;
+    for (const int launch : {1, 2}) {
+        const Engine::App app;
+        Keeper::Instance();
+        EXPECT_EQ(++Tally::Instance().Count, 1) << launch;
+        EXPECT_EQ(Keeper::Inits, launch);
+    }
 }
 
 TEST_F(LevelledLog, WritesFromItsLevelUpAndLeavesBracesInPlainTexts) {
