@@ -59,6 +59,10 @@ void SetTargetFrameRate(int framesPerSecond) {
     g_clocks.TargetFrameRate = framesPerSecond;
 }
 
+void Start() {
+    g_clocks = {};
+}
+
 void BeginFrame(float seconds) {
     ++g_clocks.Frame;
     g_clocks.RealDelta = seconds;

@@ -33,6 +33,8 @@ int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 
 // For the frame loop.
+/// A launch's clocks: all at nought, unfrozen, the calendar at the present.
+void Start();
 void BeginFrame(float seconds);
 void SetInPhysicsStep(bool inside);
 /// Moves the calendar alone, for time that passed while no frames ran.

@@ -70,6 +70,8 @@ void AppOptions::SetSize(const std::string& text) {
 App::App(AppOptions options) : m_options(std::move(options)) {
     KeepFreedMemory();
     g_quitting = false;
+    g_framesShown = 0;
+    Time::Start();
     Package::Mount(Package::Folder());
     Deployment::ForgetOverrides();
     ApplyConfig(m_options.Config);
@@ -81,6 +83,8 @@ App::App(AppOptions options) : m_options(std::move(options)) {
     if (!m_options.DataFolder.empty()) {
         Device::SetDataFolder(m_options.DataFolder);
         Settings::Open(m_options.DataFolder);
+    } else {
+        Settings::Clear();
     }
     if (!m_options.Headless) {
         RequireGraphics();

@@ -12,7 +12,7 @@ class Display;
 
 struct AppOptions {
     std::string Title;
-    /// Empty for an app that keeps nothing: no log file, and settings in memory only.
+    /// Empty for an app that keeps nothing: no log file, and settings in memory only, starting from none.
     std::filesystem::path DataFolder;
     int Width = 540;
     int Height = 960;

@@ -1,7 +1,9 @@
 #include "Engine/Host/App.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Host/Deployment.h"
+#include "Engine/Storage/Settings.h"
 #include "Support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -26,4 +28,21 @@ TEST(App, ALaterAppOfTheProcessStartsFromTheDeploymentFileWithALogOfItsOwn) {
     EXPECT_EQ(Log::FaultCount(), 0);
     EXPECT_THAT(Log::Recent(),
                 testing::Not(testing::Contains(testing::Field(&Log::Line::Text, "the first app's fault"))));
+}
+
+TEST(App, ALaterAppThatKeepsNothingStartsWithNoSettingsAndItsClocksAtNought) {
+    {
+        App first;
+        Settings::SetInt("Played", 1);
+        Time::SetFrozen(true);
+        first.Step(2);
+    }
+
+    App second;
+
+    EXPECT_FALSE(Settings::Has("Played"));
+    EXPECT_EQ(std::tuple(Time::Now(), Time::RealNow(), Time::Frame(), App::FramesShown(), Time::Frozen()),
+              std::tuple(0.0, 0.0, 0, 0, false));
+    second.Step(0.5f);
+    EXPECT_NEAR(Time::Now(), 0.5, 1e-6) << "not frozen";
 }
