@@ -1,5 +1,6 @@
 #include "Framework/Windows/WindowManager.h"
 
+#include "Framework/Core/Singleton.h"
 #include "Framework/Windows/UIConst.h"
 
 #include <algorithm>
@@ -15,16 +16,20 @@ struct QueuedWindow {
 };
 using PopList = std::vector<QueuedWindow>;
 
-std::vector<Ref<IWindow>> openWindows;
-std::map<PopListType, PopList> popLists;
-std::map<PopListType, PopList> pushedOut;
+/// What the windows of one app are; the next app starts with none open or queued.
+struct Windows : Singleton<Windows> {
+    std::vector<Ref<IWindow>> Open;
+    std::map<PopListType, PopList> PopLists;
+    std::map<PopListType, PopList> PushedOut;
+};
 
 }  // namespace
 
 std::vector<Ref<IWindow>> WindowManager::AllWindows() {
-    std::erase_if(openWindows, [](const Ref<IWindow>& window) { return !window; });
-    std::ranges::stable_sort(openWindows, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
-    return openWindows;
+    std::vector<Ref<IWindow>>& open = Windows::Instance().Open;
+    std::erase_if(open, [](const Ref<IWindow>& window) { return !window; });
+    std::ranges::stable_sort(open, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
+    return open;
 }
 
 Ref<IWindow> WindowManager::ActiveWindow() {
@@ -47,11 +52,11 @@ Ref<IWindow> WindowManager::GetWindow(std::string_view className) {
 void WindowManager::Add(IWindow& window) {
     if (const Ref<IWindow> listed = GetWindow(window.ClassName()))
         Remove(*listed);
-    openWindows.emplace_back(window);
+    Windows::Instance().Open.emplace_back(window);
 }
 
 void WindowManager::Remove(const IWindow& window) {
-    std::erase_if(openWindows, [&](const Ref<IWindow>& listed) { return listed.Get() == &window; });
+    std::erase_if(Windows::Instance().Open, [&](const Ref<IWindow>& listed) { return listed.Get() == &window; });
 }
 
 void WindowManager::Close(std::string_view className) {
@@ -68,7 +73,7 @@ void WindowManager::CloseAll(const std::vector<std::string_view>& except) {
 
 void WindowManager::AddPopWnd(std::shared_ptr<IWindow> window, PopListType type, Callback<> openEvent) {
     if (!PopWindosContains(*window, type)) {
-        PopList& list = popLists[type];
+        PopList& list = Windows::Instance().PopLists[type];
         list.push_back({std::move(window), std::move(openEvent)});
         std::ranges::stable_sort(list, {}, [](const QueuedWindow& queued) { return queued.Window->PopWndPriority(); });
     }
@@ -76,7 +81,7 @@ void WindowManager::AddPopWnd(std::shared_ptr<IWindow> window, PopListType type,
 }
 
 std::shared_ptr<IWindow> WindowManager::GetPopWnd(PopListType type) {
-    PopList& list = popLists[type];
+    PopList& list = Windows::Instance().PopLists[type];
     if (list.empty())
         return nullptr;
     const QueuedWindow first = std::move(list.front());
@@ -87,21 +92,23 @@ std::shared_ptr<IWindow> WindowManager::GetPopWnd(PopListType type) {
 }
 
 bool WindowManager::PopWindosContains(const IWindow& window, PopListType type) {
-    return std::ranges::any_of(
-        popLists[type], [&](const QueuedWindow& queued) { return queued.Window->PrefabName() == window.PrefabName(); });
+    return std::ranges::any_of(Windows::Instance().PopLists[type], [&](const QueuedWindow& queued) {
+        return queued.Window->PrefabName() == window.PrefabName();
+    });
 }
 
 void WindowManager::ReadyPopWndToNormal(PopListType type) {
-    if (!pushedOut.contains(type))
+    Windows& windows = Windows::Instance();
+    if (!windows.PushedOut.contains(type))
         return;
-    std::ranges::move(pushedOut[type], std::back_inserter(popLists[type]));
-    pushedOut.clear();
+    std::ranges::move(windows.PushedOut[type], std::back_inserter(windows.PopLists[type]));
+    windows.PushedOut.clear();
     ProcessPopWnd(type);
 }
 
 void WindowManager::ProcessPopWnd(PopListType type) {
-    PopList& list = popLists[type];
-    PopList& ready = pushedOut[type];
+    PopList& list = Windows::Instance().PopLists[type];
+    PopList& ready = Windows::Instance().PushedOut[type];
     const auto keepFirst = [&](std::ptrdiff_t count) {
         if (std::ssize(list) <= count)
             return;

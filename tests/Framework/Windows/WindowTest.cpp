@@ -76,6 +76,11 @@ Engine::Routine TellSteps(int count) {
 
 class Windows : public UiTest {
 protected:
+    Windows() {
+        story.clear();
+        Pop::CutsOff = false;
+    }
+
     static std::string Told() { return std::exchange(story, ""); }
 
     static std::string Stack() {
