@@ -100,6 +100,9 @@ App::~App() {
     StopAllRoutines();
     World::Instance().Clear();
     Audio::Shutdown();
+    // What was plugged in for this app may hold on to what is gone with it.
+    Device::PageOpener = nullptr;
+    Device::Motor = nullptr;
     // The last comers first, and those that come while the others end as well.
     while (!g_atEnd.empty()) {
         const std::function<void()> action = std::move(g_atEnd.back());

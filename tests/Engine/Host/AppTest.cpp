@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Host/Deployment.h"
+#include "Engine/Host/Device.h"
 #include "Engine/Storage/Settings.h"
 #include "Support/TempFolder.h"
 
@@ -45,4 +46,18 @@ TEST(App, ALaterAppThatKeepsNothingStartsWithNoSettingsAndItsClocksAtNought) {
               std::tuple(0.0, 0.0, 0, 0, false));
     second.Step(0.5f);
     EXPECT_NEAR(Time::Now(), 0.5, 1e-6) << "not frozen";
+}
+
+TEST(App, TakesWhatWasPluggedIntoTheDeviceAlongWhenItEnds) {
+    std::vector<std::string> opened;
+    {
+        const App first;
+        Device::PageOpener = [&](const std::string& url) { opened.push_back(url); };
+        Device::Motor = [&](const auto&, int) { opened.push_back("pulse"); };
+    }
+
+    const App second;
+
+    EXPECT_FALSE(Device::PageOpener);
+    EXPECT_FALSE(Device::Motor);
 }
