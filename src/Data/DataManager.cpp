@@ -6,6 +6,7 @@
 #include "Engine/Host/Device.h"
 #include "Engine/Storage/Settings.h"
 #include "Framework/App/GlobalFunc.h"
+#include "Framework/Core/ForTheApp.h"
 #include "Framework/Core/LanguagesManager.h"
 #include "Framework/Core/Vibration.h"
 #include "Framework/Windows/UIRoot.h"
@@ -80,13 +81,13 @@ bool DataManager::ReadFirstInGameWnd(bool) {
 }
 
 bool DataManager::IsNoFirstGame() {
-    static const bool launchedBefore = [] {
+    static ForTheApp<bool> launchedBefore{[] {
         Stored<int> lastLaunchDay{"is_first_game"};
         const bool before = lastLaunchDay > 0;
         lastLaunchDay = DateTime::Now().DayOfYear();
         return before;
-    }();
-    return launchedBefore;
+    }};
+    return *launchedBefore;
 }
 
 int DataManager::SongOrFirst(int id) {

@@ -1,6 +1,7 @@
 #include "Data/HotSongDataManager.h"
 
 #include "Data/ChannelDataManager.h"
+#include "Framework/Core/ForTheApp.h"
 
 HotSongDataManager::HotSongDataManager() : SongDataManager(TableName) {
     ChristmasSongs.clear();  // they form no ring of their own here
@@ -10,8 +11,9 @@ HotSongDataManager::HotSongDataManager() : SongDataManager(TableName) {
 }
 
 HotSongDataManager& HotSongDataManager::Instance() {
-    static HotSongDataManager instance;
-    return instance;
+    static ForTheApp<std::unique_ptr<HotSongDataManager>> instance{
+        [] { return std::unique_ptr<HotSongDataManager>(new HotSongDataManager); }};
+    return **instance;
 }
 
 std::string HotSongDataManager::TableName() {

@@ -3,6 +3,7 @@
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Core/Log.h"
+#include "Framework/Core/ForTheApp.h"
 #include "Services/Sdk/EventFile.h"
 
 #include <random>
@@ -11,18 +12,22 @@ using Engine::Json;
 
 namespace {
 
-bool g_isEnabled = false;
-bool g_isAutoTracking = false;
-EventMap g_superProperties;
-
 std::filesystem::path MemoryFile() {
     return EventFile::Folder() / "tracking-device.json";
 }
 
-/// What the SDK knows of this device from earlier launches.
+/// What the SDK holds for one launch.
+struct Launch {
+    bool IsEnabled = false;
+    bool IsAutoTracking = false;
+    EventMap SuperProperties;
+    /// What it knows of this device from earlier launches.
+    Json Memory = Json::Parse(Engine::Files::Read(MemoryFile()).value_or("")).value_or(nullptr);
+};
+ForTheApp<Launch> g_launch;
+
 Json& Memory() {
-    static Json memory = Json::Parse(Engine::Files::Read(MemoryFile()).value_or("")).value_or(nullptr);
-    return memory;
+    return g_launch->Memory;
 }
 
 /// False when the name was remembered before.
@@ -41,14 +46,14 @@ std::string Id(const std::string& name) {
 }
 
 void Write(std::string_view event, const EventMap& properties) {
-    if (g_isEnabled)
+    if (g_launch->IsEnabled)
         EventFile::Append("tracking", event, properties);
 }
 
 }  // namespace
 
 void TrackingSdk::Enable(bool enabled) {
-    g_isEnabled = enabled;
+    g_launch->IsEnabled = enabled;
 }
 std::string TrackingSdk::DeviceId() {
     return Id("device_id");
@@ -57,26 +62,26 @@ std::string TrackingSdk::DistinctId() {
     return Id("distinct_id");
 }
 void TrackingSdk::SetSuperProperties(EventMap properties) {
-    g_superProperties = std::move(properties);
+    g_launch->SuperProperties = std::move(properties);
 }
 
 void TrackingSdk::Track(std::string_view event, EventMap properties) {
-    properties.insert(g_superProperties.begin(), g_superProperties.end());
+    properties.insert(g_launch->SuperProperties.begin(), g_launch->SuperProperties.end());
     Write(event, properties);
 }
 
 void TrackingSdk::TrackFirst(std::string_view event) {
-    if (g_isEnabled && Remember("event:" + std::string(event)))
+    if (g_launch->IsEnabled && Remember("event:" + std::string(event)))
         Track(event);
 }
 
 void TrackingSdk::EnableAutoTrack() {
-    g_isAutoTracking = true;
+    g_launch->IsAutoTracking = true;
     OnAppPause(false);
 }
 
 void TrackingSdk::OnAppPause(bool paused) {
-    if (g_isAutoTracking)
+    if (g_launch->IsAutoTracking)
         Track(paused ? "app_end" : "app_start");
 }
 
@@ -85,7 +90,8 @@ void TrackingSdk::UserSet(const EventMap& properties) {
 }
 
 void TrackingSdk::UserSetOnce(EventMap properties) {
-    std::erase_if(properties, [](const auto& entry) { return !g_isEnabled || !Remember("user:" + entry.first); });
+    std::erase_if(properties,
+                  [](const auto& entry) { return !g_launch->IsEnabled || !Remember("user:" + entry.first); });
     if (!properties.empty())
         Write("user_set_once", properties);
 }

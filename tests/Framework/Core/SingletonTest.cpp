@@ -1,4 +1,5 @@
 #include "Framework/Core/Singleton.h"
+#include "Framework/Core/ForTheApp.h"
 #include "Framework/Core/GameLog.h"
 #include "Framework/Core/MonoSingleton.h"
 #include "Support/EngineTest.h"
@@ -13,6 +14,8 @@ struct Keeper : MonoSingleton<Keeper> {
 struct Tally : Singleton<Tally> {
     int Count = 0;
 };
+
+ForTheApp<int> launchCount;
 
 class Singletons : public EngineTest {
 protected:
@@ -54,6 +57,7 @@ TEST(SingletonsOfAnApp, AreMadeAndInitialisedAnewForTheNextApp) {
         const Engine::App app;
         Keeper::Instance();
         EXPECT_EQ(++Tally::Instance().Count, 1) << launch;
+        EXPECT_EQ(++*launchCount, 1) << launch;
         EXPECT_EQ(Keeper::Inits, launch);
     }
 }
