@@ -48,6 +48,11 @@ void MainScript::OnFirstFrame() {
     InitSocialSdk();
 }
 
+void MainScript::OnDestroy() {
+    // The stored level is the player's, and goes with the app that read it.
+    GameLog::DebugLevel = EDebugLevel::All;
+}
+
 void MainScript::Initialize() {
     if (!std::exchange(m_isInit, true))
         InitDayResetAll();

@@ -28,6 +28,7 @@ private:
 
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnDestroy() override;
     void OnAppPause(bool paused) override;
     void InitEventTracking();
     void PauseOverride(bool pause);

@@ -11,7 +11,8 @@ enum class EDebugLevel { All, Debug, Info, Warn, Error, Exception };
 /// The game's log, filtered by level. Each level takes a text as it is, or a format and its arguments.
 class GameLog {
 public:
-    /// Messages below this level are dropped, unformatted. The application root sets it on its first frame.
+    /// Messages below this level are dropped, unformatted. The application root sets it on its first frame, and sets it
+    /// back to all when it goes.
     static inline EDebugLevel DebugLevel = EDebugLevel::All;
 
     static void Debug(std::string_view text) { Write(EDebugLevel::Debug, "{}", text); }

@@ -3,6 +3,7 @@
 #include "Engine/Core/Files.h"
 #include "Engine/Core/Package.h"
 #include "Engine/Scene/Scene.h"
+#include "Framework/Core/GameLog.h"
 #include "Support/OtherPackage.h"
 
 #include <gmock/gmock.h>
@@ -34,6 +35,15 @@ TEST(StartUp, GoesOnWithoutATableThatCannotBePreloaded) {
     EXPECT_EQ(Engine::Scene::Name(), "Game");
     EXPECT_THAT(Engine::Files::Read(game.DataFolder() / "log.txt").value(),
                 testing::HasSubstr("could not be preloaded"));
+}
+
+TEST(StartUp, TheStoredLogLevelHoldsForThatGameAlone) {
+    {
+        Game game({.Stored = {{"DebugLevel", 3}}, .InProcess = true});
+        game.Until("UIRoot/UIResourceBar", 2);
+        EXPECT_EQ(GameLog::DebugLevel, EDebugLevel::Warn);
+    }
+    EXPECT_EQ(GameLog::DebugLevel, EDebugLevel::All);
 }
 
 TEST(StartUp, ClearsTheDailyCountersOnALaterDayOnly) {
