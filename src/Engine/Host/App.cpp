@@ -76,6 +76,7 @@ App::App(AppOptions options) : m_options(std::move(options)) {
     Deployment::ForgetOverrides();
     ApplyConfig(m_options.Config);
     Screen::SetWindowSize(m_options.Width, m_options.Height);
+    Input::Forget();
     Input::AllowDeveloperKeys(m_options.DeveloperKeys);
 
     Log::Forget();

@@ -4,6 +4,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Host/Deployment.h"
 #include "Engine/Host/Device.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Storage/Settings.h"
 #include "Support/TempFolder.h"
 
@@ -60,4 +61,22 @@ TEST(App, TakesWhatWasPluggedIntoTheDeviceAlongWhenItEnds) {
 
     EXPECT_FALSE(Device::PageOpener);
     EXPECT_FALSE(Device::Motor);
+}
+
+TEST(App, ALaterAppHearsNoneOfTheInputThatAnEarlierOneLeft) {
+    {
+        App first;
+        Input::MovePointer({100, 200});
+        Input::SetPointerDown(true);
+        first.Step();
+        Input::SetCaptured(true);
+        Input::SetPointerDown(false);
+    }
+
+    App second;
+    Input::SetPointerDown(true);
+    second.Step();
+
+    EXPECT_TRUE(Input::PointerPressed()) << "not captured";
+    EXPECT_EQ(Input::Pointer(), Vec2());
 }
