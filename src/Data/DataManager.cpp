@@ -80,6 +80,8 @@ bool DataManager::ReadFirstInGameWnd(bool) {
     return Settings::GetInt(IsFirstInGameWnd.Key(), 1) > 0;
 }
 
+ForTheApp<DataManager::Launch> DataManager::ThisLaunch;
+
 bool DataManager::IsNoFirstGame() {
     static ForTheApp<bool> launchedBefore{[] {
         Stored<int> lastLaunchDay{"is_first_game"};

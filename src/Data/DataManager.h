@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Data/StoredProperty.h"
+#include "Framework/Core/ForTheApp.h"
 #include "Framework/Framework.h"
 
 /// The player's state. Each stored property is one entry of the settings store, used like a variable:
@@ -142,14 +143,17 @@ public:
     static inline Stored<float> HairLength{"HiarLength", 0.04f};
     static inline Stored<float> SawMoveSpeed{"SawMoveSpeed", -1};  // seconds a sweep; negative: each saw's own
 
-    // Kept for this launch only.
-    static inline bool FirstStart = true;  // until the prepare screen first opens
-    static inline bool isAutoRun = false;
-    static inline bool isFestival = true;
-    static inline bool HideBuilding = false;
-    static inline int PopRateUsTimesDuringThisRunning = 0;
-    static inline int GetThreeStarTimes = 0;
-    static inline int CurrentNormalLastSongId = 1003;
+    /// Kept for this launch only.
+    struct Launch {
+        bool FirstStart = true;  // until the prepare screen first opens
+        bool isAutoRun = false;
+        bool isFestival = true;
+        bool HideBuilding = false;
+        int PopRateUsTimesDuringThisRunning = 0;
+        int GetThreeStarTimes = 0;
+        int CurrentNormalLastSongId = 1003;
+    };
+    static ForTheApp<Launch> ThisLaunch;
 
     static constexpr int Vibrate_Time_Fierce = 45;   // ms
     static constexpr int DefalutOpenAdWaitTime = 0;  // seconds

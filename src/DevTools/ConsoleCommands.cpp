@@ -130,7 +130,7 @@ std::vector<Command> Commands() {
         {"mdt@", Contains, Stores(DataManager::MusicDelayTime)},
         {"adicount@", Contains, Stores(DataManager::DayAdiCount)},
         {"advcount@", Contains, Stores(DataManager::DayAdvCount)},
-        {"autorun", EqualsInAnyCase, Plain([] { DataManager::isAutoRun = true; })},
+        {"autorun", EqualsInAnyCase, Plain([] { DataManager::ThisLaunch->isAutoRun = true; })},
         {"camera@", Contains, Stores(DataManager::CMCameraDistanRate)},
         {"autorunno", EqualsInAnyCase, Plain([] { DataManager::AutoRun = false; })},
         {"musicmaker", EqualsInAnyCase, Plain([] { MusicMakerMono::Instance().InputSongs(); })},

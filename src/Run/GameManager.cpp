@@ -86,7 +86,7 @@ void GameManager::InitCurrentSongData(SongData* song) {
         throw Engine::Failure("There is no song to prepare a run of");
 
     ResetRunState();
-    if (!DataManager::FirstStart)
+    if (!DataManager::ThisLaunch->FirstStart)
         GlobalFunc::OpenWnd<DownloadWnd>();
     PrepareWnd::CloseIfOpen();
     SettlementWnd::CloseIfOpen();

@@ -74,7 +74,7 @@ void PlayerController::StepRun(float distance) {
     MoveForward(Self(), distance);
 
     const std::optional<float> drag = TakeDrag();
-    if (DataManager::isAutoRun)
+    if (DataManager::ThisLaunch->isAutoRun)
         AutoRun(EPlayerState::Run);
     else if (drag)
         m_body->SetLocalX(WithinRoad(m_body->LocalPosition().x + *drag));
@@ -104,7 +104,7 @@ void PlayerController::StepSwing(float distance) {
     const std::optional<float> drag = TakeDrag();
     if (m_swingChair->LocalPosition().z >= m_swingPoleLength + kSwingOvershoot) {
         LeaveSwing();
-    } else if (DataManager::isAutoRun) {
+    } else if (DataManager::ThisLaunch->isAutoRun) {
         AutoRun(EPlayerState::Swing);
     } else if (drag) {
         Vec3 angles = m_swingChair->LocalEuler();

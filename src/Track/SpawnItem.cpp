@@ -162,7 +162,7 @@ void SpawnItem::MergeIntoSolids(Object& parent) const {
 
 void SpawnItem::SpawnBuilding(float totalLength) {
     constexpr float kSpacing = 145;
-    if (DataManager::HideBuilding || !Building)
+    if (DataManager::ThisLaunch->HideBuilding || !Building)
         return;
     for (int i = std::max(0, _buildingParent->ChildCount() - 1); i * kSpacing <= totalLength; ++i)
         ObjectPoolExtensions::Spawn(*Building, _buildingParent, {0, 0, i * kSpacing + 0.5f});

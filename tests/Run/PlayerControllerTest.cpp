@@ -105,7 +105,7 @@ TEST_F(PlayerControllerTest, APauseInMidJumpDoesNotCostHerTheSkyLine) {
 
 TEST_F(PlayerControllerTest, TheDevelopersAutoRunHeadsForEachRowsHair) {
     Start(TestTrack(9000).Hair(2000, 2000, 0).Hair(3000, 3000, 4));
-    DataManager::isAutoRun = true;
+    DataManager::ThisLaunch->isAutoRun = true;
 
     RunTo(4000);
 

@@ -14,7 +14,7 @@ namespace ZorvikFramework {
 template <class T>
 class ForTheApp {
 public:
-    explicit ForTheApp(T (*make)() = [] { return T{}; }) : m_make(make) {}
+    explicit constexpr ForTheApp(T (*make)() = [] { return T{}; }) : m_make(make) {}
     ForTheApp(const ForTheApp&) = delete;
 
     /// If the maker throws, the next use tries again.

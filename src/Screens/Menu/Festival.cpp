@@ -12,7 +12,7 @@ void Festival::Describe(Engine::Fields<Festival>& fields) {
 }
 
 void Festival::OnFirstFrame() {
-    Self().SetActive(DataManager::isFestival);
+    Self().SetActive(DataManager::ThisLaunch->isFestival);
     if (FestivalLight.size() > 1)
         Engine::Launch(this, SwitchLight());
 }

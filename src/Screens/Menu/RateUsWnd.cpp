@@ -24,5 +24,5 @@ void RateUsWnd::CalCulateOpenTimes() {
     const std::vector<std::string> record = Engine::Split(DataManager::PopRateUsDateAndTimes.Get(), '#');
     const long long count = record.size() < 2 ? 0 : Engine::Parse<int>(record[1]).value_or(0);
     DataManager::PopRateUsDateAndTimes = fmt::format("{}#{}", Engine::DateTime::Now().ToShortDateString(), count + 1);
-    ++DataManager::PopRateUsTimesDuringThisRunning;
+    ++DataManager::ThisLaunch->PopRateUsTimesDuringThisRunning;
 }

@@ -69,7 +69,7 @@ void PrepareWnd::OnOpen() {
     GameManager& game = GameManager::Instance();
     game.TryShowChristmasWnd();
     game.JudgePopRateusWnd();
-    DataManager::FirstStart = false;
+    DataManager::ThisLaunch->FirstStart = false;
     Engine::Dispatcher::Send(EMessageType::InputIsEnable, false);
     if (!StoryWnd::Exist())
         UIRoot::Instance().ShowResourceBar(true);
@@ -255,7 +255,7 @@ void PrepareWnd::OnActorSelected(const ActorData* actor) {
 
 void PrepareWnd::JudgePopWnd() {
     const bool isNew = !DataManager::IsOldUserNextDay && DataManager::OpenSettlementWndTimes < 2;
-    if (isNew && DataManager::OpenRateUsWndTimes.Get() == 0 && DataManager::GetThreeStarTimes >= 3)
+    if (isNew && DataManager::OpenRateUsWndTimes.Get() == 0 && DataManager::ThisLaunch->GetThreeStarTimes >= 3)
         WindowManager::AddPopWnd(RateUsWnd::Instance(), PopListType::songlistWnd);
     WindowManager::GetPopWnd(PopListType::songlistWnd);
 }

@@ -122,7 +122,7 @@ void SettlementScreen::RecordStars() {
         m_lastPlaySongData->SetStarNum(game.StarCount());
     }
     if (game.StarCount() >= kAllStars)
-        ++DataManager::GetThreeStarTimes;
+        ++DataManager::ThisLaunch->GetThreeStarTimes;
 
     const Ref<Object> panel = Control(game.DiamondCount() < game.DiamondTotalThisSong ? "StarPanel" : "StarPanelCombo");
     SetVisible(panel, true);

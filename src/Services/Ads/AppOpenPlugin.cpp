@@ -13,11 +13,11 @@ constexpr float kFirstQuestionDelay = 1;  // seconds, by which time the ad has l
 }  // namespace
 
 void AppOpenPlugin::SetOpenAdWaitTime(int seconds) {
-    m_heldUntil = Engine::Time::RealNow() + seconds;
+    *m_heldUntil = Engine::Time::RealNow() + seconds;
 }
 
 bool AppOpenPlugin::IsHeld() {
-    return Engine::Time::RealNow() < m_heldUntil;
+    return Engine::Time::RealNow() < *m_heldUntil;
 }
 
 void AppOpenPlugin::ShowAdIfAvailable() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Framework/Core/ForTheApp.h"
 #include "Framework/Framework.h"
 
 /// The host's half of app-open ads: it asks the game after the launch and on each return, and shows the card.
@@ -16,6 +17,6 @@ private:
 
     void Ask();
 
-    static inline double m_heldUntil = 0;  // real time
+    static inline ForTheApp<double> m_heldUntil;  // real time
     int m_questions = 0;
 };

@@ -57,13 +57,13 @@ void AnalyticDataHelper::FetchRemoteSetting() {
 void AnalyticDataHelper::OnCreate() {
     if (IsOpenState() == kUnset)
         SetIsOpenState(DefaultOpen);
-    m_openTrack = IsOpen();
-    TrackingSdk::Enable(m_openTrack);
+    *m_openTrack = IsOpen();
+    TrackingSdk::Enable(*m_openTrack);
     TrackingSdk::CalibrateTime(Deployment::Text("TimeServer"));
 }
 
 void AnalyticDataHelper::OnFirstFrame() {
-    if (!m_openTrack)
+    if (!*m_openTrack)
         return;
     m_timeGameStart = DateTime::Now();
     m_isGameStart = true;
@@ -135,7 +135,7 @@ void AnalyticDataHelper::ReportEnd() {
 }
 
 void AnalyticDataHelper::Track(std::string_view eventName, const EventMap& properties) {
-    if (!m_openTrack)
+    if (!*m_openTrack)
         return;
     GameLog::Debug("(AnalyticDataHelper) {} {}", eventName, ToJson(properties).Dump());
     TrackingSdk::Track(eventName, properties);
@@ -154,7 +154,7 @@ void AnalyticDataHelper::SetButtonClick(const std::string& buttonId, const std::
 }
 
 void AnalyticDataHelper::SetEnterGameSuccess(const std::string& pageName) {
-    if (m_openTrack && !std::exchange(m_hasEnteredGame, true))
+    if (*m_openTrack && !std::exchange(*m_hasEnteredGame, true))
         Track(Event_DataType::enter_game_success, {{"page", pageName}});
 }
 
@@ -190,12 +190,12 @@ void AnalyticDataHelper::AdsClick(const std::string& page, int situation, int ad
 }
 
 void AnalyticDataHelper::UserSet(const EventMap& properties) {
-    if (m_openTrack)
+    if (*m_openTrack)
         TrackingSdk::UserSet(properties);
 }
 
 void AnalyticDataHelper::UserSetOnce(const EventMap& properties) {
-    if (m_openTrack)
+    if (*m_openTrack)
         TrackingSdk::UserSetOnce(properties);
 }
 
@@ -204,7 +204,7 @@ void AnalyticDataHelper::SetUserProperty(UserProperty type, EventValue value) {
 }
 
 void AnalyticDataHelper::AddToCounter(UserProperty counter, int count) {
-    if (!m_openTrack)
+    if (!*m_openTrack)
         return;
     const std::string_view key = Engine::EnumName(counter);
     Settings::SetInt(key, Settings::GetInt(key) + count);

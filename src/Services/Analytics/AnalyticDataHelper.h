@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/DateTime.h"
+#include "Framework/Core/ForTheApp.h"
 #include "Framework/Framework.h"
 #include "Services/Analytics/EventMap.h"
 #include "Services/Analytics/EventNames.h"
@@ -61,8 +62,8 @@ private:
     void ReportOpen();
     void ReportEnd();
 
-    static inline bool m_openTrack = false;
-    static inline bool m_hasEnteredGame = false;
+    static inline ForTheApp<bool> m_openTrack;
+    static inline ForTheApp<bool> m_hasEnteredGame;
 
     Engine::DateTime m_timeGameStart;  // of the current active stretch
     bool m_isGameStart = false;

@@ -42,7 +42,7 @@ void AnalyticHelper::Initialize() {
     GameLog::Warn("(AnalyticHelper) Init {}", channel);
     UsageSdk::Start(Engine::Deployment::Text("UsageAppKey"), channel);
 
-    m_userType = Settings::GetInt("user_type") > 0 ? 1 : 0;
+    *m_userType = Settings::GetInt("user_type") > 0 ? 1 : 0;
     Settings::SetInt("user_type", DateTime::Now().DayOfYear());
 }
 
@@ -68,9 +68,9 @@ void AnalyticHelper::FireEvent(Event_Type type, EventMap data, bool paged, bool 
 }
 
 void AnalyticHelper::FireEvent(std::string_view type, EventMap data, bool paged, bool toAttribution) {
-    data.emplace("u", m_userType);
-    if (paged && !m_currentLocation.empty())
-        data.emplace("p", Engine::ToLower(m_currentLocation));
+    data.emplace("u", *m_userType);
+    if (paged && !m_currentLocation->empty())
+        data.emplace("p", Engine::ToLower(*m_currentLocation));
     LogEvent(type, data, toAttribution);
 }
 
@@ -107,8 +107,8 @@ void AnalyticHelper::AdsClick(const std::string& page, int situation, int adsTyp
 }
 
 void AnalyticHelper::SetLocaltion(std::string_view location) {
-    m_currentLocation = "show_" + Engine::ToLower(location);
-    LogEvent(m_currentLocation);
+    *m_currentLocation = "show_" + Engine::ToLower(location);
+    LogEvent(*m_currentLocation);
 }
 
 void AnalyticHelper::StartLevel(std::string_view level) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/DateTime.h"
+#include "Framework/Core/ForTheApp.h"
 #include "Framework/Framework.h"
 #include "Services/Analytics/EventMap.h"
 #include "Services/Analytics/EventNames.h"
@@ -32,7 +33,7 @@ public:
 
     /// Moves to a page and reports it.
     static void SetLocaltion(std::string_view location);
-    static void SetCurrentLocation(std::string location) { m_currentLocation = std::move(location); }
+    static void SetCurrentLocation(std::string location) { *m_currentLocation = std::move(location); }
     static void StartLevel(std::string_view level);
     static void FailLevel(std::string_view level);
     static void FinishLevel(std::string_view level);
@@ -43,8 +44,8 @@ private:
     void OnCreate() override;
     void OnAppPause(bool paused) override;
 
-    static inline std::string m_currentLocation;
-    static inline int m_userType = 0;  // 1 for a returning player
+    static inline ForTheApp<std::string> m_currentLocation;
+    static inline ForTheApp<int> m_userType;  // 1 for a returning player
 
     int m_sessionId = 0;
     float m_sessionDuration = 0;  // seconds

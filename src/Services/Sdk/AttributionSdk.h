@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Framework/Core/ForTheApp.h"
 #include "Services/Analytics/EventMap.h"
 
 #include <optional>
@@ -16,9 +17,9 @@ public:
 
     static void Start(const EventMap& additionalData);
     /// Arrives some frames after the start.
-    static const std::optional<Conversion>& Result() { return s_result; }
+    static const std::optional<Conversion>& Result() { return *s_result; }
     static void SendEvent(std::string_view name, const EventMap& values = {});
 
 private:
-    static inline std::optional<Conversion> s_result;
+    static inline ForTheApp<std::optional<Conversion>> s_result;
 };

@@ -1,14 +1,15 @@
 #include "Services/Sdk/SocialSdk.h"
 
 #include "Engine/Core/Jobs.h"
+#include "Framework/Core/ForTheApp.h"
 #include "Services/Sdk/EventFile.h"
 
 namespace {
 
-bool g_isInitialized = false;
+ForTheApp<bool> g_isInitialized;
 
 void Write(std::string_view event, const EventMap& properties = {}) {
-    if (g_isInitialized)
+    if (*g_isInitialized)
         EventFile::Append("social", event, properties);
 }
 
@@ -26,12 +27,12 @@ void SocialSdk::Start() {
 }
 
 bool SocialSdk::IsInitialized() {
-    return g_isInitialized;
+    return *g_isInitialized;
 }
 
 void SocialSdk::Initialize(Callback<> done) {
     Engine::Jobs::Post(Owner::App(), [done] {
-        g_isInitialized = true;
+        *g_isInitialized = true;
         done();
     });
 }
