@@ -79,3 +79,17 @@ TEST(BallRun, TheNotesOfAnImportedSongPlayToTheEnd) {
     EXPECT_EQ(end["deaths"].AsInt(), 0);
     EXPECT_GT(end["hits"].AsInt(), SoundPointsIn(*Engine::Files::Read(notes)) * 0.8);
 }
+
+TEST(BallRun, IsNotTheStateOfTheNextGameInTheSameProcess) {
+    {
+        Game game({.InProcess = true});
+        game.Do(std::string("ball ") + kCourse);
+        game.Steer().Wait(1);
+        EXPECT_EQ(game.State()["state"].AsString(), "Rolling");
+    }
+
+    Game next({.InProcess = true});
+
+    EXPECT_EQ(next.ReachPrepareScreen().State()["state"].AsString(), "Idle");
+    next.Steer().Steer(false);
+}

@@ -75,7 +75,7 @@ const Command kCommands[] = {{"ball", Ball}, {"revive", Revive}};
 
 void BallRun::Start(Session& session, const std::string& notes) {
     CheckPlayable(notes);
-    if (const std::unique_ptr<BallRun> last = std::move(s_current); last && !last->m_hasLeft) {
+    if (const std::unique_ptr<BallRun> last = std::move(Current()); last && !last->m_hasLeft) {
         GameManager::Instance().ClearDataEndGame();
         last->Leave();
     } else if (!last) {
@@ -97,7 +97,7 @@ void BallRun::Start(Session& session, const std::string& notes) {
     session.BeforeFrame.Add(*run, [&run = *run] { run.Watch(); });
     GameManager::PlayerStart();
     run->Watch();
-    s_current = std::move(run);
+    Current() = std::move(run);
 }
 
 /// A road without an end has no blocks and no catcher, and the ball would fall past it for ever.
@@ -219,7 +219,7 @@ void BallRun::Leave() {
 }
 
 void BallRun::Revive() {
-    if (!s_current || s_current->m_hasLeft || !ReviveWnd::Exist())
+    if (!Current() || Current()->m_hasLeft || !ReviveWnd::Exist())
         throw Failure("no ball is waiting to be revived");
     ReviveWnd::CloseIfOpen();
     IngameWnd::Instance()->SetSliderActive(true);
@@ -227,13 +227,13 @@ void BallRun::Revive() {
 }
 
 void BallRun::Describe(Json::Object& state) {
-    if (s_current)
-        s_current->Watch();
-    if (!s_current || s_current->m_isForgotten)
+    if (Current())
+        Current()->Watch();
+    if (!Current() || Current()->m_isForgotten)
         return;
-    for (const auto& [key, value] : s_current->m_lastSeen)
+    for (const auto& [key, value] : Current()->m_lastSeen)
         Set(state, key, value);
-    Set(state, "state", s_current->m_hasLeft ? "Ended" : ReviveWnd::Exist() ? "Failed" : "Rolling");
+    Set(state, "state", Current()->m_hasLeft ? "Ended" : ReviveWnd::Exist() ? "Failed" : "Rolling");
 }
 
 }  // namespace Playtest

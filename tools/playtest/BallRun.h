@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Render/RenderSettings.h"
+#include "Framework/Core/ForTheApp.h"
 #include "Framework/Framework.h"
 #include "playtest/Session.h"
 
@@ -26,7 +27,9 @@ private:
     void Watch();
     void Leave();
 
-    static inline std::unique_ptr<BallRun> s_current;
+    /// The last ball run of this app.
+    static std::unique_ptr<BallRun>& Current() { return *s_current; }
+    static inline ForTheApp<std::unique_ptr<BallRun>> s_current;
 
     std::vector<Ref<Object>> m_parked;
     Engine::RenderSettings m_hairSettings;

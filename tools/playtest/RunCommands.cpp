@@ -3,6 +3,7 @@
 #include "Data/SongData.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Scene/Scene.h"
+#include "Framework/Core/ForTheApp.h"
 #include "Framework/Core/SoundManager.h"
 #include "Home/CharacterMovement.h"
 #include "Run/GameController.h"
@@ -38,12 +39,12 @@ private:
 };
 
 Json::Object Steer(Session& session, Arguments& arguments) {
-    static std::optional<Autopilot> autopilot;
+    static ForTheApp<std::optional<Autopilot>> autopilot;  // it holds the session, which goes with its app
     const std::string word = arguments.Word();
     if (word == "on")
-        autopilot.emplace(session);
+        autopilot->emplace(session);
     else if (word == "off")
-        autopilot.reset();
+        autopilot->reset();
     else
         throw Engine::Failure("steer takes 'on' or 'off'");
     return {};
