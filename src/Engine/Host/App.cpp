@@ -10,6 +10,7 @@
 #include "Engine/Host/Device.h"
 #include "Engine/Host/Display.h"
 #include "Engine/Host/FrameClock.h"
+#include "Engine/Host/Phone.h"
 #include "Engine/Host/Screen.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Net/Http.h"
@@ -101,9 +102,10 @@ App::~App() {
     StopAllRoutines();
     World::Instance().Clear();
     Audio::Shutdown();
-    // What was plugged in for this app may hold on to what is gone with it.
+    // What was plugged in or answered for this app goes with it; a callback may hold on to what is gone.
     Device::PageOpener = nullptr;
     Device::Motor = nullptr;
+    Phone::Reset();
     // The last comers first, and those that come while the others end as well.
     while (!g_atEnd.empty()) {
         const std::function<void()> action = std::move(g_atEnd.back());

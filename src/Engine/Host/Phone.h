@@ -10,6 +10,14 @@ namespace Engine {
 struct Phone {
     enum class Permission { Refused = -1, NotAsked, Granted };
 
+    /// Back to the desktop's answers, as when an app ends.
+    static void Reset() {
+        StoragePermission = Permission::Granted;
+        RequestStoragePermission = [] {};
+        SimCountry.clear();
+        NotchHeight.reset();
+    }
+
     /// Leave to read the player's audio files.
     static inline Permission StoragePermission = Permission::Granted;
     /// Puts the system's question to the player.

@@ -4,6 +4,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Host/Deployment.h"
 #include "Engine/Host/Device.h"
+#include "Engine/Host/Phone.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Storage/Settings.h"
 #include "Support/TempFolder.h"
@@ -49,18 +50,24 @@ TEST(App, ALaterAppThatKeepsNothingStartsWithNoSettingsAndItsClocksAtNought) {
     EXPECT_NEAR(Time::Now(), 0.5, 1e-6) << "not frozen";
 }
 
-TEST(App, TakesWhatWasPluggedIntoTheDeviceAlongWhenItEnds) {
+TEST(App, TakesWhatWasPluggedIntoTheDeviceOrAnsweredForThePhoneAlongWhenItEnds) {
     std::vector<std::string> opened;
     {
         const App first;
         Device::PageOpener = [&](const std::string& url) { opened.push_back(url); };
         Device::Motor = [&](const auto&, int) { opened.push_back("pulse"); };
+        Phone::StoragePermission = Phone::Permission::Refused;
+        Phone::SimCountry = "br";
+        Phone::NotchHeight = 80;
     }
 
     const App second;
 
     EXPECT_FALSE(Device::PageOpener);
     EXPECT_FALSE(Device::Motor);
+    EXPECT_EQ(Phone::StoragePermission, Phone::Permission::Granted);
+    EXPECT_EQ(Phone::SimCountry, "");
+    EXPECT_FALSE(Phone::NotchHeight);
 }
 
 TEST(App, ALaterAppHearsNoneOfTheInputThatAnEarlierOneLeft) {
