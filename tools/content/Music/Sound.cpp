@@ -113,10 +113,9 @@ void Pump(Sound& sound, double period, float depth) {
     }
 }
 
-Sound Reverberate(const Sound& dry) {
+Sound Reverberate(const Sound& dry, double decaySeconds) {
     // Delay lines of prime lengths feed one another through a reflection, which keeps their energy.
     constexpr std::array<size_t, 8> kLengths{1031, 1327, 1523, 1871, 2053, 2477, 2803, 3217};
-    constexpr double kDecaySeconds = 1.7;  // to fall by 60 dB
     struct Line {
         Sound Samples;
         float Decay;
@@ -125,7 +124,7 @@ Sound Reverberate(const Sound& dry) {
     };
     std::vector<Line> lines;
     for (const size_t length : kLengths)
-        lines.push_back({Sound(length, glm::vec2(0)), Decibels(-60.0 * length / kSampleRate / kDecaySeconds)});
+        lines.push_back({Sound(length, glm::vec2(0)), Decibels(-60.0 * length / kSampleRate / decaySeconds)});
 
     Sound wet(dry.size(), glm::vec2(0));
     OnePole mud(250);

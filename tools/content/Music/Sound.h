@@ -26,8 +26,9 @@ void LowPass(Sound& sound, double hertz);
 void AddEcho(Sound& sound, double seconds, float amount);
 /// Ducks the sound at the start of every period and lets it swell back.
 void Pump(Sound& sound, double period, float depth);
-/// A hall's answer to the sound, with as much energy as the sound itself.
-Sound Reverberate(const Sound& dry);
+/// A room's answer to the sound, with as much energy as the sound itself, falling by 60 dB in `decaySeconds`: a small
+/// room's in half a second, our hall's in 1.7 s.
+Sound Reverberate(const Sound& dry, double decaySeconds = 1.7);
 /// Gives each sample its gain or less: the gain falls ahead of time, and rises late, by 1 in so many seconds.
 void FollowGains(Sound& sound, std::vector<float> gains, double fallSeconds, double riseSeconds);
 /// Turns the sound down smoothly around every peak above `ceiling`.
