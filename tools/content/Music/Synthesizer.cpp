@@ -11,7 +11,8 @@ namespace {
 
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 constexpr int kKitBank = 128;
-constexpr int kSustainPedal = 64;  // the controller, fully down from 64
+constexpr int kSustainPedal = 64;    // the controller, fully down from 64
+constexpr int kModulationWheel = 1;  // the sound font's vibrato, deeper as it rises
 
 struct KeyEvent {
     size_t Sample;
@@ -48,11 +49,13 @@ Synthesizer::Synthesizer()
         throw std::runtime_error(std::string("cannot load ") + kSoundFont + ": install fluid-soundfont-gm");
 }
 
-Sound Synthesizer::Play(const Instrument& instrument, const std::vector<Note>& notes, size_t samples, bool pedalDown) {
+Sound Synthesizer::Play(const Instrument& instrument, const std::vector<Note>& notes, size_t samples, bool pedalDown,
+                        int modulation) {
     fluid_synth_t* synth = m_synth.get();
     if (fluid_synth_program_select(synth, 0, m_font, instrument.IsKit ? kKitBank : 0, instrument.Program) != FLUID_OK)
         throw std::runtime_error("the sound font has no program " + std::to_string(instrument.Program));
     fluid_synth_cc(synth, 0, kSustainPedal, pedalDown ? 127 : 0);
+    fluid_synth_cc(synth, 0, kModulationWheel, modulation);
     Sound sound(samples, glm::vec2(0));
     size_t done = 0;
     const auto renderUpTo = [&](size_t sample) {

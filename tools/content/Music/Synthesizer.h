@@ -14,8 +14,10 @@ class Synthesizer {
 public:
     Synthesizer();
 
-    /// With the pedal down, every note rings on after its key is let go, as a piano's sustain pedal lets it.
-    Sound Play(const Instrument& instrument, const std::vector<Note>& notes, size_t samples, bool pedalDown = false);
+    /// With the pedal down, every note rings on after its key is let go, as a piano's sustain pedal lets it. The
+    /// modulation wheel, 0 to 127, gives every note a vibrato, up to half a semitone either way.
+    Sound Play(const Instrument& instrument, const std::vector<Note>& notes, size_t samples, bool pedalDown = false,
+               int modulation = 0);
 
 private:
     std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> m_settings;
