@@ -14,6 +14,7 @@ enum class Texture {
     Chords,         // three or four notes struck together
     SoftAfterLoud,  // now and then a soft low note 50 to 100 ms after a loud one
     SoftAlone,      // every note soft (velocity 25 to 40)
+    Loop,           // over and over: a loud C5 held 3 s, then four notes, one a soft bass note 80 ms after a loud one
 };
 
 enum class Room { Dry, Small, Hall };
@@ -30,9 +31,11 @@ struct QuietTake {
     std::pair<double, double> Apart{1, 3};   // seconds from one strike to the next, the shortest and the longest
     Texture Notes = Texture::Single;
     bool PedalDown = false;
+    int Vibrato = 0;     // the modulation wheel, 0 to 127
+    double Tremolo = 0;  // of a vibraphone's motor: the share by which the sound dips on every turn
     Room Space = Room::Dry;
     Floor Noise = Floor::None;
-    double NoiseBelow = 50;   // dB under the music's loudest moments
+    double NoiseBelow = 50;   // dB under the music's loudest moments, as it was recorded
     bool NoiseBreak = false;  // 10 s of the floor alone between two notes
     bool FadesOut = false;    // the last notes fade down into the floor
     double Gain = 0;          // dB after mastering; above 0 the take is driven into a limiter
@@ -51,8 +54,27 @@ struct QuietRecording {
 
 QuietRecording RecordQuietTake(const QuietTake& take);
 
+/// The RMS level of the sound's loudest 400 ms at the given rate: the music's loudest moments, that a floor's level is
+/// measured from.
+double LoudestMoments(const Sound& sound, int rate = kSampleRate);
+
+/// The onsets inside the recording's stretches of floor alone, but for those within `tolerance` of the next note.
+int OnsetsInFloorAlone(const QuietRecording& recording, const std::vector<double>& onsets, double tolerance);
+
 /// 16-bit WAV at the recording's own rate and channels.
 void WriteRecording(const QuietRecording& recording, const std::filesystem::path& file);
+
+/// What a detector must reach on a take.
+struct QuietTarget {
+    double LeastF = 0;
+    double MostExtra = 1;       // of the onsets found, the share that the music does not have
+    double MostPerNote = 1.25;  // onsets for every note, whatever the floor
+    int MostInFloorAlone = 0;   // onsets inside the stretches of floor alone
+};
+
+/// Above a floor at least 40 dB under the music, or none, F 0.9 with one onset in ten extra at most; 30 dB under, F
+/// 0.85; and under any floor, no flood.
+QuietTarget TargetFor(const QuietTake& take);
 
 /// One kind of quiet music, played from several seeds.
 struct QuietGroup {
@@ -61,6 +83,9 @@ struct QuietGroup {
 };
 
 std::vector<QuietGroup> QuietGroups();
+
+/// Raised whenever a take would come out otherwise, so that recordings kept on disk are made again.
+inline constexpr int kQuietTakesEdition = 1;
 
 /// The seeds that the detector is tuned on, and those that no tuning ever sees.
 inline constexpr unsigned kTuningSeeds[] = {1, 2, 3};
