@@ -9,8 +9,13 @@
 #include <numeric>
 
 // An onset is a peak in the spectral flux: how much louder the bands of a musical scale have just become. In sparse
-// music whose notes ring, the partials of a fading chord beat against one another and swell again; there a peak must
-// also stand out from the loudest attacks of the song, and its bands must rise above what they held a moment before.
+// music whose notes ring, the partials of a fading chord beat against one another and swell again, and a vibraphone's
+// motor or a singer's vibrato swells them too; the sparser the music around a peak, the more it must also stand out
+// from the song's strong attacks, and the more of its rise must lift its bands above what they and their neighbours
+// held a moment before. How sparse the music is comes from the strong attacks alone, measured against the loudest
+// attack of each few seconds, so that the flicker of a recording's hiss counts for nothing there. A peak that lifts its
+// bands above what they held may follow a louder one closely, as a soft low note does a loud one; any other must top
+// the flux of the 80 ms before it, so that a room's first echoes are no onsets.
 
 namespace Engine {
 namespace {
@@ -19,21 +24,24 @@ constexpr int kSlicesPerSecond = 100;
 constexpr double kWindowSeconds = 0.03;                    // at least; rounded up to a power of two of samples
 constexpr double kLowestBand = 40, kHighestBand = 15'000;  // Hz
 constexpr double kBandsPerOctave = 12;
-constexpr float kSilence = 1e-4f;            // a band's amplitude
-constexpr float kCompression = 100;          // bands this far below the loud ones count for little
-constexpr int kLag = 2;                      // slices between the two spectra compared
-constexpr int kPeakReach = 4;                // slices after it that a peak must top
-constexpr int kEchoReach = 8;                // and before it, so that a room's first echoes are no onsets
-constexpr int kMeanReach = 10;               // slices either side whose mean it must stand out from
-constexpr float kProminence = 0.36f;         // by this much of the song's mean flux
-constexpr int kLoudEnd = 99;                 // per cent of a song's cells, or of its slices' flux, below its loudest
-constexpr float kStrongShare = 0.25f;        // of the loud end, from which an attack is strong
-constexpr double kFewStrongPerSecond = 1.5;  // the music is sparse with fewer strong attacks than this
-constexpr double kSparseReach = 5;           // seconds either side in which they are counted
-constexpr float kSparseProminence = 0.04f;   // of the loud end, that a peak in sparse music must top as well
-constexpr double kHoldSeconds = 2;           // for a band's held level to fall by 60 dB
-constexpr int kFreshReach = 2;               // slices before it, and one after, where that rise may peak
-constexpr float kFreshShare = 0.4f;          // of a sparse peak's flux, that must be a rise above the held level
+constexpr float kSilence = 1e-4f;           // a band's amplitude
+constexpr float kCompression = 100;         // bands this far below the loud ones count for little
+constexpr int kLag = 2;                     // slices between the two spectra compared
+constexpr std::size_t kPeakReach = 4;       // slices after it that a peak must top, and before it if fresh
+constexpr std::size_t kEchoReach = 8;       // slices before it that any other peak must top
+constexpr int kMeanReach = 10;              // slices either side whose mean it must stand out from
+constexpr float kProminence = 0.36f;        // by this much of the song's mean flux
+constexpr int kLoudEnd = 99;                // per cent of a song's cells below its loudest
+constexpr double kStretchSeconds = 5;       // whose loudest attacks, at their median, are the song's strong level
+constexpr float kStrongShare = 0.25f;       // of the strong level, from which an attack is strong
+constexpr double kSparsePerSecond = 1;      // strong attacks, at most, where the music is wholly sparse
+constexpr double kDensePerSecond = 2.5;     // and at least, where it is not sparse at all
+constexpr double kSparseReach = 5;          // seconds either side in which they are counted
+constexpr float kSparseProminence = 0.04f;  // of the strong level, that a peak in sparse music must top as well
+constexpr double kHoldSeconds = 2;          // for a band's held level to fall by 60 dB
+constexpr std::size_t kHeldNeighbours = 2;  // bands either side whose held level a fresh rise must top, for vibrato
+constexpr int kFreshReach = 2;              // slices before it, and one after, where that rise may peak
+constexpr float kFreshShare = 0.4f;         // of a sparse peak's flux, that must be a rise above the held level
 
 /// The amplitude of each band, slice by slice.
 struct Spectrogram {
@@ -103,16 +111,17 @@ struct Flux {
     std::vector<float> FreshRise;
 };
 
-/// A band is compared with the loudest of itself and its neighbours a moment before, so vibrato is no onset. While the
-/// first window fills, every band swells whatever is played, so nothing rises before it is whole.
+/// A band is compared with the loudest of itself and its `neighbours` either side a moment before, so vibrato is no
+/// onset. While the first window fills, every band swells whatever is played, so nothing rises before it is whole.
 std::vector<float> RiseOver(const std::vector<float>& cells, const std::vector<float>& before, std::size_t bands,
-                            std::size_t firstWhole) {
+                            std::size_t firstWhole, std::size_t neighbours) {
     std::vector<float> rise(cells.size() / bands);
     for (std::size_t slice = firstWhole + kLag; slice < rise.size(); ++slice) {
         const std::span now = std::span(cells).subspan(slice * bands);
         const std::span then = std::span(before).subspan((slice - kLag) * bands);
-        for (std::size_t band = 1; band + 1 < bands; ++band)
-            rise[slice] += std::max(0.0f, now[band] - std::ranges::max(then.subspan(band - 1, 3)));
+        for (std::size_t band = neighbours; band + neighbours < bands; ++band)
+            rise[slice] +=
+                std::max(0.0f, now[band] - std::ranges::max(then.subspan(band - neighbours, 2 * neighbours + 1)));
     }
     return rise;
 }
@@ -123,8 +132,8 @@ Flux Measure(Spectrogram& spectrogram, float loud) {
         for (float& cell : *cells)
             cell = std::log(1 + kCompression * cell / loud);
     }
-    return {RiseOver(spectrogram.Cells, spectrogram.Cells, spectrogram.Bands, spectrogram.FirstWhole),
-            RiseOver(spectrogram.Cells, held, spectrogram.Bands, spectrogram.FirstWhole)};
+    return {RiseOver(spectrogram.Cells, spectrogram.Cells, spectrogram.Bands, spectrogram.FirstWhole, 1),
+            RiseOver(spectrogram.Cells, held, spectrogram.Bands, spectrogram.FirstWhole, kHeldNeighbours)};
 }
 
 float Mean(std::span<const float> values) {
@@ -136,41 +145,60 @@ std::span<const float> Around(std::span<const float> values, std::size_t slice, 
     return values.subspan(first, std::min(slice + after + 1, values.size()) - first);
 }
 
-bool IsPeak(std::span<const float> flux, std::size_t slice) {
-    return &*std::ranges::max_element(Around(flux, slice, kEchoReach, kPeakReach)) == &flux[slice];
+bool IsPeak(std::span<const float> flux, std::size_t slice, std::size_t before) {
+    return &*std::ranges::max_element(Around(flux, slice, before, kPeakReach)) == &flux[slice];
 }
 
-/// Whether each slice lies in sparse music: among fewer strong attacks than the sparse have, in the seconds around it.
-std::vector<bool> Sparseness(std::span<const float> flux, float loudEnd, double sliceSeconds) {
+/// The flux of the song's strong attacks: the loudest of each stretch of a few seconds, at their median, which neither
+/// a recording's hiss nor a few loud strokes can move far.
+float StrongLevel(std::span<const float> flux, double sliceSeconds) {
+    const auto stretch = static_cast<std::size_t>(kStretchSeconds / sliceSeconds);
+    std::vector<float> loudest;
+    for (std::size_t first = 0; first < flux.size(); first += stretch)
+        loudest.push_back(std::ranges::max(flux.subspan(first, std::min(stretch, flux.size() - first))));
+    return Percentile(loudest, 50, 1);
+}
+
+/// How sparse the music is around each slice, from 0 among as many strong attacks as dense music has to 1 among as few
+/// as the sparse have, in the seconds around it. It changes by a little with each attack, so a few cannot flip it.
+std::vector<float> Sparseness(std::span<const float> flux, float strong, double sliceSeconds) {
     std::vector<std::size_t> strongBefore(flux.size() + 1);
-    for (std::size_t slice = 0; slice < flux.size(); ++slice)
-        strongBefore[slice + 1] = strongBefore[slice] + (flux[slice] > kStrongShare * loudEnd && IsPeak(flux, slice));
+    for (std::size_t slice = 0; slice < flux.size(); ++slice) {
+        strongBefore[slice + 1] =
+            strongBefore[slice] + (flux[slice] > kStrongShare * strong && IsPeak(flux, slice, kEchoReach));
+    }
     const auto reach = static_cast<std::size_t>(kSparseReach / sliceSeconds);
-    std::vector<bool> sparse(flux.size());
+    std::vector<float> sparseness(flux.size());
     for (std::size_t slice = 0; slice < flux.size(); ++slice) {
         const std::size_t first = slice - std::min(slice, reach), end = std::min(slice + reach + 1, flux.size());
-        sparse[slice] = static_cast<double>(strongBefore[end] - strongBefore[first]) <
-                        kFewStrongPerSecond * sliceSeconds * static_cast<double>(end - first);
+        const double perSecond = static_cast<double>(strongBefore[end] - strongBefore[first]) /
+                                 (sliceSeconds * static_cast<double>(end - first));
+        sparseness[slice] = static_cast<float>(
+            std::clamp((kDensePerSecond - perSecond) / (kDensePerSecond - kSparsePerSecond), 0.0, 1.0));
     }
-    return sparse;
+    return sparseness;
 }
 
 std::vector<double> PickPeaks(const Flux& flux, double sliceSeconds) {
     const std::span<const float> rise = flux.Rise;
-    const float loudEnd = Percentile(rise, kLoudEnd, 1);
-    const std::vector<bool> sparse = Sparseness(rise, loudEnd, sliceSeconds);
+    const float strong = StrongLevel(rise, sliceSeconds);
+    const std::vector<float> sparseness = Sparseness(rise, strong, sliceSeconds);
     const float prominence = kProminence * Mean(rise);
+    const auto freshShare = [&](std::size_t slice) {
+        return std::ranges::max(Around(flux.FreshRise, slice, kFreshReach, 1)) / rise[slice];
+    };
+    const auto isPeak = [&](std::size_t slice) {
+        return IsPeak(rise, slice, kEchoReach) || (IsPeak(rise, slice, kPeakReach) && freshShare(slice) >= kFreshShare);
+    };
     const auto standsOut = [&](std::size_t slice) {
         const float local = Mean(Around(rise, slice, kMeanReach, kMeanReach));
-        if (!sparse[slice])
-            return rise[slice] > local + prominence;
-        return rise[slice] > local + std::max(prominence, kSparseProminence * loudEnd) &&
-               std::ranges::max(Around(flux.FreshRise, slice, kFreshReach, 1)) >= kFreshShare * rise[slice];
+        return rise[slice] > local + std::max(prominence, sparseness[slice] * kSparseProminence * strong) &&
+               freshShare(slice) >= sparseness[slice] * kFreshShare;
     };
     std::vector<double> onsets;
     for (std::size_t slice = 0; slice < rise.size(); ++slice) {
         // The flux peaks about two slices after the attack has entered the window.
-        if (IsPeak(rise, slice) && standsOut(slice))
+        if (rise[slice] > 0 && isPeak(slice) && standsOut(slice))
             onsets.push_back((slice - 2.0) * sliceSeconds);
     }
     return onsets;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <random>
 
 using namespace Engine;
@@ -79,6 +80,28 @@ TEST(Onsets, ARecordingThatBeginsInItsRoomsHissHasNoOnsetThere) {
     ASSERT_EQ(onsets.size(), 8u);
     for (std::size_t i = 0; i < onsets.size(); ++i)
         EXPECT_NEAR(onsets[i], 1 + 1.25 * i, 0.02);
+}
+
+TEST(Onsets, RingingNotesThatSwellOverHissAreFoundOnceEach) {
+    // A bar struck every 2.5 s, ringing for seconds and swelling 5.5 times a second as a vibraphone's motor makes it,
+    // over white hiss 40 dB under it.
+    std::minstd_rand noise(7);
+    const TempFolder folder;
+    const auto file = Recording::Write(folder / "motor.wav", 10, 44'100, [&](double time) {
+        double sound = 0.003 * (static_cast<double>(noise() % 2001) / 1000 - 1);
+        for (int note = 0; note < 4; ++note) {
+            const double age = time - 0.5 - 2.5 * note;
+            const double phase = 2 * std::numbers::pi * 440 * std::exp2(note * 3 / 12.0) * age;
+            const double swell = 1 - 0.6 * (0.5 + 0.5 * std::cos(2 * std::numbers::pi * 5.5 * age));
+            if (age >= 0)
+                sound += 0.3 * swell * std::exp(-age / 1.5) * (std::sin(phase) + 0.4 * std::sin(2 * phase));
+        }
+        return sound;
+    });
+    const std::vector<double> onsets = DetectOnsets(*AudioClip::FromFile(file));
+    ASSERT_EQ(onsets.size(), 4u);
+    for (std::size_t i = 0; i < onsets.size(); ++i)
+        EXPECT_NEAR(onsets[i], 0.5 + 2.5 * i, 0.02);
 }
 
 TEST(Onsets, SilenceAndCutOffFilesHaveNone) {
