@@ -120,22 +120,14 @@ std::vector<double> AubioOnsets(const std::filesystem::path& file) {
 }
 
 struct Heard {
-    int Notes = 0, Found = 0, InFloorAlone = 0;
-    Content::Agreement Ours, Aubio;
-    bool Holds = false;
+    Content::QuietVerdict Ours;
+    Content::Agreement Aubio;
 };
 
 Heard Hear(const Content::QuietTake& take, const std::filesystem::path& folder, bool aubio) {
     const auto [recording, file] = Recorded(take, folder);
     const auto clip = Engine::AudioClip::FromFile(file);
-    const std::vector<double> onsets = clip ? Engine::DetectOnsets(*clip) : std::vector<double>();
-    Heard heard{.Notes = static_cast<int>(recording.NoteTimes.size()),
-                .Found = static_cast<int>(onsets.size()),
-                .InFloorAlone = Content::OnsetsInFloorAlone(recording, onsets, kTolerance),
-                .Ours = Content::Compare(recording.NoteTimes, onsets, kTolerance)};
-    const Content::QuietTarget target = Content::TargetFor(take);
-    heard.Holds = heard.Ours.F >= target.LeastF && heard.Ours.Extra <= target.MostExtra &&
-                  heard.Found <= target.MostPerNote * heard.Notes && heard.InFloorAlone <= target.MostInFloorAlone;
+    Heard heard{.Ours = Content::Judge(take, recording, clip ? Engine::DetectOnsets(*clip) : std::vector<double>())};
     if (aubio)
         heard.Aubio = Content::Compare(recording.NoteTimes, AubioOnsets(file), kTolerance);
     return heard;
@@ -159,14 +151,15 @@ struct Row {
 Row Summed(const Content::QuietGroup& group, std::span<const Heard> seeds) {
     Row row{.Name = group.Name, .Target = TargetText(Content::TargetFor(group.Take))};
     for (const Heard& heard : seeds) {
-        row.Notes += heard.Notes / static_cast<double>(seeds.size());
-        row.Found += heard.Found / static_cast<double>(seeds.size());
-        row.MeanF += heard.Ours.F / static_cast<double>(seeds.size());
-        row.AubioF += heard.Aubio.F / static_cast<double>(seeds.size());
-        row.WorstF = std::min(row.WorstF, heard.Ours.F);
-        row.Extra = std::max(row.Extra, heard.Ours.Extra);
-        row.InFloorAlone += heard.InFloorAlone;
-        row.Holds = row.Holds && heard.Holds;
+        const double share = 1.0 / static_cast<double>(seeds.size());
+        row.Notes += heard.Ours.Notes * share;
+        row.Found += heard.Ours.Found * share;
+        row.MeanF += heard.Ours.Agreed.F * share;
+        row.AubioF += heard.Aubio.F * share;
+        row.WorstF = std::min(row.WorstF, heard.Ours.Agreed.F);
+        row.Extra = std::max(row.Extra, heard.Ours.Agreed.Extra);
+        row.InFloorAlone += heard.Ours.InFloorAlone;
+        row.Holds = row.Holds && heard.Ours.Holds;
     }
     return row;
 }

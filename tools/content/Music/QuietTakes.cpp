@@ -31,6 +31,7 @@ constexpr double kLoudestSeconds = 0.4;  // the stretch whose RMS is the music's
 constexpr double kLoudness = -16;        // LUFS, as our songs are mastered
 constexpr double kMotorHertz = 5.5;      // a vibraphone's motor, turning its fans over the tubes
 constexpr float kCeiling = 0.99f;
+constexpr double kTolerance = 0.05;  // seconds within which an onset finds a note
 
 struct RoomSound {
     double DecaySeconds = 0;  // to fall by 60 dB
@@ -365,6 +366,18 @@ QuietTarget TargetFor(const QuietTake& take) {
     if (take.NoiseBelow >= 30)
         return {.LeastF = 0.85};
     return {};
+}
+
+QuietVerdict Judge(const QuietTake& take, const QuietRecording& recording, const std::vector<double>& onsets) {
+    QuietVerdict verdict{.Notes = static_cast<int>(recording.NoteTimes.size()),
+                         .Found = static_cast<int>(onsets.size()),
+                         .InFloorAlone = OnsetsInFloorAlone(recording, onsets, kTolerance),
+                         .Agreed = Compare(recording.NoteTimes, onsets, kTolerance)};
+    const QuietTarget target = TargetFor(take);
+    verdict.Holds = verdict.Agreed.F >= target.LeastF && verdict.Agreed.Extra <= target.MostExtra &&
+                    verdict.Found <= target.MostPerNote * verdict.Notes &&
+                    verdict.InFloorAlone <= target.MostInFloorAlone;
+    return verdict;
 }
 
 }  // namespace Content

@@ -76,6 +76,15 @@ struct QuietTarget {
 /// 0.85; and under any floor, no flood.
 QuietTarget TargetFor(const QuietTake& take);
 
+/// How a detector's onsets on a take fared against the take's notes and its target, F within 50 ms.
+struct QuietVerdict {
+    int Notes = 0, Found = 0, InFloorAlone = 0;
+    Agreement Agreed;
+    bool Holds = false;
+};
+
+QuietVerdict Judge(const QuietTake& take, const QuietRecording& recording, const std::vector<double>& onsets);
+
 /// One kind of quiet music, played from several seeds.
 struct QuietGroup {
     std::string Name;
