@@ -1,0 +1,192 @@
+#include "content/Music/QuietTakes.h"
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/Onsets.h"
+#include "Support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <sndfile.hh>
+
+#include <cmath>
+
+using namespace Content;
+
+namespace {
+
+/// The recording as the program's own sound, at its own rate: mono comes as the same sample on both sides.
+Sound SoundOf(const QuietRecording& recording) {
+    Sound sound;
+    for (size_t index = 0; index < recording.Samples.size(); index += recording.Channels)
+        sound.emplace_back(recording.Samples[index], recording.Samples[index + recording.Channels - 1]);
+    return sound;
+}
+
+/// The RMS level of the sound from one time to another, in seconds at the rate.
+double LevelBetween(const Sound& sound, int rate, double from, double until) {
+    const auto start = static_cast<size_t>(from * rate),
+               end = std::min(sound.size(), static_cast<size_t>(until * rate));
+    double power = 0;
+    for (size_t index = start; index < end; ++index)
+        power += (sound[index].x * sound[index].x + sound[index].y * sound[index].y) / 2;
+    return std::sqrt(power / static_cast<double>(std::max<size_t>(1, end - start)));
+}
+
+double DecibelsUnder(double level, double loudest) {
+    return 20 * std::log10(loudest / level);
+}
+
+}  // namespace
+
+namespace Content {
+
+void PrintTo(const QuietGroup& group, std::ostream* out) {
+    *out << group.Name;
+}
+
+}  // namespace Content
+
+TEST(QuietTakes, EveryStrikeIsHeardWhereTheTruthSaysItIs) {
+    // Sparse short notes, dry: each strike stands out from the quiet just before it, in both parts around the break and
+    // at every rate.
+    for (const int rate : {22050, 44100, 48000}) {
+        const QuietTake take{.Seed = 4, .Held = {0.2, 0.3}, .Apart = {1, 1.5}, .NoiseBreak = true, .SampleRate = rate};
+        const QuietRecording recording = RecordQuietTake(take);
+        const Sound sound = SoundOf(recording);
+        ASSERT_GE(recording.NoteTimes.size(), 20u);
+        for (const double note : recording.NoteTimes) {
+            EXPECT_GT(LevelBetween(sound, rate, note, note + 0.03), 10 * LevelBetween(sound, rate, note - 0.03, note))
+                << "the note at " << note << " s at " << rate << " Hz";
+        }
+        EXPECT_LT(LevelBetween(sound, rate, 0, 0.95), 1e-4) << "the music begins with its first note";
+    }
+}
+
+TEST(QuietTakes, ASoftNoteFollowsALoudOneByFiftyToAHundredMilliseconds) {
+    const QuietRecording recording =
+        RecordQuietTake({.Held = {1, 2}, .Apart = {1, 2}, .Notes = Texture::SoftAfterLoud, .Space = Room::Hall});
+    const std::vector<double>& notes = recording.NoteTimes;
+    const Sound sound = SoundOf(recording);
+    int soft = 0;
+    for (size_t note = 1; note < notes.size(); ++note) {
+        if (notes[note] - notes[note - 1] >= 0.2)
+            continue;
+        ++soft;
+        EXPECT_THAT(notes[note] - notes[note - 1], testing::AllOf(testing::Ge(0.05), testing::Le(0.1)))
+            << "the note at " << notes[note] << " s";
+        // Struck at velocity 25 to 40: well under the loud note that it follows.
+        EXPECT_LT(LevelBetween(sound, kSampleRate, notes[note], notes[note] + 0.03) -
+                      LevelBetween(sound, kSampleRate, notes[note] - 0.03, notes[note]),
+                  LevelBetween(sound, kSampleRate, notes[note - 1], notes[note - 1] + 0.03) / 2)
+            << "the note at " << notes[note] << " s";
+    }
+    EXPECT_GE(soft, 4) << "now and then, not never";
+    EXPECT_LE(soft, static_cast<int>(notes.size()) / 2 + 1) << "now and then, not always";
+}
+
+TEST(QuietTakes, TheFloorLiesAsFarUnderTheLoudestMomentsAsAskedAndAloneItIsAllThereIs) {
+    const struct {
+        Floor Noise;
+        double Below;
+        int Channels, Rate;
+        Room Space;
+    } floors[] = {
+        {Floor::PinkHiss, 30, 2, 44100, Room::Hall},
+        {Floor::WhiteHiss, 50, 1, 22050, Room::Small},
+        {Floor::Hum60, 40, 2, 48000, Room::Dry},
+        {Floor::Hum50, 20, 1, 44100, Room::Hall},
+    };
+    for (const auto& [noise, below, channels, rate, space] : floors) {
+        const QuietTake take{.Program = 11,
+                             .Held = {2.5, 4},
+                             .Apart = {2, 3.5},
+                             .PedalDown = true,
+                             .Space = space,
+                             .Noise = noise,
+                             .NoiseBelow = below,
+                             .NoiseBreak = true,
+                             .FadesOut = true,
+                             .Channels = channels,
+                             .SampleRate = rate};
+        const QuietRecording recording = RecordQuietTake(take);
+        const Sound sound = SoundOf(recording);
+        const double loudest = LoudestMoments(sound, rate);
+        SCOPED_TRACE(testing::Message() << below << " dB under, " << channels << " channels at " << rate << " Hz");
+
+        ASSERT_EQ(recording.FloorAlone.size(), 2u) << "the break and the tail";
+        for (const auto& [from, until] : recording.FloorAlone) {
+            EXPECT_NEAR(DecibelsUnder(LevelBetween(sound, rate, from, until), loudest), below, 1) << "from " << from;
+            // Nothing rings on into it: no second of it is louder than the floor is throughout.
+            for (double second = from; second + 1 <= until; ++second)
+                EXPECT_NEAR(DecibelsUnder(LevelBetween(sound, rate, second, second + 1), loudest), below, 1.5)
+                    << "at " << second << " s";
+            EXPECT_TRUE(
+                std::ranges::none_of(recording.NoteTimes, [&](double note) { return note >= from && note < until; }));
+        }
+        EXPECT_NEAR(recording.FloorAlone[0].second - recording.FloorAlone[0].first, 10, 1e-6);
+        EXPECT_NEAR(recording.FloorAlone.back().second, static_cast<double>(sound.size()) / rate, 0.01)
+            << "the recording ends with the floor alone";
+
+        // The fade ends the piece early, on the notes that it had; what is struck in it stands clearly over the floor.
+        QuietTake unfaded = take;
+        unfaded.FadesOut = false;
+        const std::vector<double> notes = RecordQuietTake(unfaded).NoteTimes;
+        ASSERT_LT(recording.NoteTimes.size(), notes.size());
+        EXPECT_TRUE(std::equal(recording.NoteTimes.begin(), recording.NoteTimes.end(), notes.begin()));
+        const double last = recording.NoteTimes.back();
+        if (below >= 30)
+            EXPECT_LT(DecibelsUnder(LevelBetween(sound, rate, last, last + 0.3), loudest), below - 10) << "at " << last;
+    }
+}
+
+TEST(QuietTakes, AreWrittenInTheirChannelsAndRateAndAreTheSameFromTheSameSeed) {
+    const TempFolder folder;
+    for (const auto& [channels, rate] : {std::pair(1, 22050), std::pair(2, 48000), std::pair(1, 44100)}) {
+        const QuietTake take{.Seconds = 12, .Noise = Floor::PinkHiss, .Channels = channels, .SampleRate = rate};
+        const QuietRecording recording = RecordQuietTake(take);
+        WriteRecording(recording, folder / "take.wav");
+        SndfileHandle written((folder / "take.wav").c_str());
+        EXPECT_EQ(written.channels(), channels);
+        EXPECT_EQ(written.samplerate(), rate);
+        EXPECT_EQ(static_cast<size_t>(written.frames()) * channels, recording.Samples.size());
+        EXPECT_NEAR(static_cast<double>(written.frames()) / rate, recording.FloorAlone.back().second, 0.01);
+        EXPECT_EQ(RecordQuietTake(take).Samples, recording.Samples);
+        QuietTake another = take;
+        another.Seed = 2;
+        EXPECT_NE(RecordQuietTake(another).NoteTimes, recording.NoteTimes);
+    }
+}
+
+/// Each group played from every seed, the tuning ones and those kept aside, must meet its target.
+class QuietGroupTest : public testing::TestWithParam<QuietGroup> {};
+
+TEST_P(QuietGroupTest, TheOnsetDetectorMeetsItsTarget) {
+    const TempFolder folder;
+    std::vector<unsigned> seeds(std::begin(kTuningSeeds), std::end(kTuningSeeds));
+    seeds.insert(seeds.end(), std::begin(kUnseenSeeds), std::end(kUnseenSeeds));
+    for (const unsigned seed : seeds) {
+        QuietTake take = GetParam().Take;
+        take.Seed = seed;
+        const QuietRecording recording = RecordQuietTake(take);
+        WriteRecording(recording, folder / "take.wav");
+        const auto clip = Engine::AudioClip::FromFile(folder / "take.wav");
+        ASSERT_TRUE(clip);
+        const QuietVerdict verdict = Judge(take, recording, Engine::DetectOnsets(*clip));
+        const QuietTarget target = TargetFor(take);
+        EXPECT_TRUE(verdict.Holds) << GetParam().Name << ", seed " << seed << ": " << verdict.Found << " onsets for "
+                                   << verdict.Notes << " notes (at most " << target.MostPerNote << " each), F "
+                                   << verdict.Agreed.F << " (at least " << target.LeastF << "), extra "
+                                   << verdict.Agreed.Extra << " (at most " << target.MostExtra << "), "
+                                   << verdict.InFloorAlone << " in the floor alone";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, QuietGroupTest, testing::ValuesIn(QuietGroups()),
+                         [](const testing::TestParamInfo<QuietGroup>& group) {
+                             std::string name;
+                             bool capital = true;
+                             for (const char letter : group.param.Name) {
+                                 if (std::isalnum(static_cast<unsigned char>(letter)))
+                                     name += capital ? static_cast<char>(std::toupper(letter)) : letter;
+                                 capital = !std::isalnum(static_cast<unsigned char>(letter));
+                             }
+                             return name;
+                         });
