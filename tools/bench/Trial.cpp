@@ -212,6 +212,15 @@ Json RingingBallads(const std::filesystem::path& folder) {
         fmt::format("'{}' '{}'", (Engine::Files::ProgramFolder() / "ballads").string(), (folder / "ballads").string()));
 }
 
+/// How well the onsets match the notes of every quiet group, ours and aubio's default beside them, on the tuning seeds
+/// or on those kept aside. The recordings are kept beside the program, so that only the first run records them.
+Json QuietGroups(bool unseen) {
+    const std::filesystem::path program = Engine::Files::ProgramFolder() / "quiet";
+    return RunProgram(fmt::format("'{}' '{}' --json --aubio{}", program.string(),
+                                  (Engine::Files::ProgramFolder() / "quiet-takes").string(),
+                                  unseen ? " --unseen" : ""));
+}
+
 /// What an import waits for: the MP3 read through for its length, decoded again, and its onsets found.
 Json Onsets(const Playtest::Options& options) {
     constexpr double kSeconds = 4 * 60;
@@ -225,17 +234,21 @@ Json Onsets(const Playtest::Options& options) {
     return Json::Object{{"seconds", seconds},
                         {"audio_seconds", clip ? clip->Length() : 0},
                         {"onsets", static_cast<double>(onsets)},
-                        {"ringing_ballad_f", RingingBallads(options.App.DataFolder)}};
+                        {"ringing_ballad_f", RingingBallads(options.App.DataFolder)},
+                        {"quiet", QuietGroups(false)},
+                        {"quiet_unseen", QuietGroups(true)}};
 }
 
 }  // namespace
 
 Json RunProgram(const std::string& command) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> child(popen(command.c_str(), "r"), pclose);
-    std::array<char, 1024> line{};
-    if (!child || !std::fgets(line.data(), line.size(), child.get()))
+    std::string line;
+    for (int letter; child && (letter = std::fgetc(child.get())) != EOF && letter != '\n';)
+        line += static_cast<char>(letter);
+    if (line.empty())
         throw Engine::Failure("{} printed no figures", command);
-    return Json::Parse(line.data()).value();
+    return Json::Parse(line).value();
 }
 
 double SystemSeconds() {

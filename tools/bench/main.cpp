@@ -41,6 +41,14 @@ Json RunAll() {
         {"long_song_ratio", Rounded(RunApart("long-track")["logic"].AsDouble() / shortTrack)},
         {"onsets_4min_s", Rounded(onsets["seconds"].AsDouble())},
         {"onsets_ringing_f", Rounded(onsets["ringing_ballad_f"]["worst"].AsDouble())},
+        {"onsets_quiet_f", Rounded(onsets["quiet"]["worst_f"].AsDouble())},
+        {"onsets_quiet_aubio_f", Rounded(onsets["quiet"]["aubio_worst_f"].AsDouble())},
+        {"onsets_quiet_behind", onsets["quiet"]["behind"].AsInt()},
+        {"onsets_quiet_holding", onsets["quiet"]["holding"].AsInt()},
+        {"onsets_quiet_unseen_f", Rounded(onsets["quiet_unseen"]["worst_f"].AsDouble())},
+        {"onsets_quiet_unseen_aubio_f", Rounded(onsets["quiet_unseen"]["aubio_worst_f"].AsDouble())},
+        {"onsets_quiet_unseen_behind", onsets["quiet_unseen"]["behind"].AsInt()},
+        {"onsets_quiet_unseen_holding", onsets["quiet_unseen"]["holding"].AsInt()},
     };
 }
 
