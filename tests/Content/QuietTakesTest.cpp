@@ -7,6 +7,7 @@
 #include <sndfile.hh>
 
 #include <cmath>
+#include <iomanip>
 
 using namespace Content;
 
@@ -171,11 +172,11 @@ TEST_P(QuietGroupTest, TheOnsetDetectorMeetsItsTarget) {
         ASSERT_TRUE(clip);
         const QuietVerdict verdict = Judge(take, recording, Engine::DetectOnsets(*clip));
         const QuietTarget target = TargetFor(take);
-        EXPECT_TRUE(verdict.Holds) << GetParam().Name << ", seed " << seed << ": " << verdict.Found << " onsets for "
-                                   << verdict.Notes << " notes (at most " << target.MostPerNote << " each), F "
-                                   << verdict.Agreed.F << " (at least " << target.LeastF << "), extra "
-                                   << verdict.Agreed.Extra << " (at most " << target.MostExtra << "), "
-                                   << verdict.InFloorAlone << " in the floor alone";
+        EXPECT_TRUE(verdict.Holds) << std::setprecision(3) << GetParam().Name << ", seed " << seed << ": "
+                                   << verdict.Found << " onsets for " << verdict.Notes << " notes (at most "
+                                   << target.MostPerNote << " each), F " << verdict.Agreed.F << " (at least "
+                                   << target.LeastF << "), extra " << verdict.Agreed.Extra << " (at most "
+                                   << target.MostExtra << "), " << verdict.InFloorAlone << " in the floor alone";
     }
 }
 
