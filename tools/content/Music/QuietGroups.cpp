@@ -9,7 +9,7 @@ namespace {
 constexpr int kPiano = 0, kElectricPiano = 4, kVibraphone = 11, kTubularBells = 14, kOrgan = 16, kNylonGuitar = 24,
               kSteelGuitar = 25, kViolin = 40, kHarp = 46, kVoice = 53;
 constexpr double kMotor = 0.5;  // a vibraphone's tremolo, its fans turning fast
-constexpr int kVibrato = 80;    // of the modulation wheel: some 30 cents either way
+constexpr int kVibrato = 80;    // of the modulation wheel: some 25 cents either way on the voice, 40 on the violin
 
 // Seconds that a note is held.
 constexpr std::pair<double, double> kStaccato{0.08, 0.15}, kShort{0.3, 0.6}, kMedium{1, 2}, kHeld{2.5, 4},
