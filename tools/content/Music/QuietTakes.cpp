@@ -40,21 +40,21 @@ struct RoomSound {
 
 constexpr RoomSound kRooms[] = {{0, 0}, {0.5, 0.3f}, {2.4, 0.5f}};  // dry, a small room, a hall
 
-/// The notes of a seeded piece, and where the player stopped it ringing.
+/// Writes the notes of a seeded piece in a random major key.
 class Composer {
 public:
-    Composer(const QuietTake& take) : m_take(take), m_random(take.Seed) { m_key = Uniform(0, 11); }
+    explicit Composer(const QuietTake& take) : m_take(take), m_random(take.Seed) { m_key = Uniform(0, 11); }
 
     /// The notes of one stretch of the piece, the first struck at `from`, none at `until` or later. Within a fade
     /// that ends at `until`, only melody notes are struck, and only while the fade leaves them clearly above the floor.
     std::vector<Note> Compose(double from, double until, bool fading) {
         const double floorBelow = m_take.Noise == Floor::None ? kSilenceBelow : m_take.NoiseBelow;
         const double fadeDepth = floorBelow + kFadeBelowFloor;
-        const double loudestStruck = kClearlyAbove - floorBelow;  // dB of the fade, below which no note is struck
+        const double deepestStruck = kClearlyAbove - floorBelow;  // dB of the fade, under which no note is struck
         std::vector<Note> notes;
         for (double at = from; at < until; at += Uniform(m_take.Apart)) {
             const double faded = fading ? FadeGain(at, until, fadeDepth) : 0;
-            if (faded < 0 && faded < loudestStruck)
+            if (faded < 0 && faded < deepestStruck)
                 break;
             const double held = Uniform(m_take.Held);
             switch (m_take.Notes) {
@@ -118,7 +118,7 @@ private:
         constexpr std::array<int, 7> kMajor{0, 2, 4, 5, 7, 9, 11};
         return 36 + m_key + 12 * (step / 7) + kMajor[step % 7];
     }
-    int Melody() { return Degree(Uniform(21, 34)); }  // from the fifth octave up to the sixth
+    int Melody() { return Degree(Uniform(14, 25)); }  // from around middle C up an octave and a half
 
     const QuietTake& m_take;
     std::mt19937 m_random;

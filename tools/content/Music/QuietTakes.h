@@ -94,7 +94,7 @@ struct QuietGroup {
 std::vector<QuietGroup> QuietGroups();
 
 /// Raised whenever a take would come out otherwise, so that recordings kept on disk are made again.
-inline constexpr int kQuietTakesEdition = 1;
+inline constexpr int kQuietTakesEdition = 2;
 
 /// The seeds that the detector is tuned on, and those that no tuning ever sees.
 inline constexpr unsigned kTuningSeeds[] = {1, 2, 3};
