@@ -13,9 +13,11 @@
 // motor or a singer's vibrato swells them too; the sparser the music around a peak, the more it must also stand out
 // from the song's strong attacks, and the more of its rise must lift its bands above what they and their neighbours
 // held a moment before. How sparse the music is comes from the strong attacks alone, measured against the loudest
-// attack of each few seconds, so that the flicker of a recording's hiss counts for nothing there. A peak that lifts its
-// bands above what they held may follow a louder one closely, as a soft low note does a loud one; any other must top
-// the flux of the 80 ms before it, so that a room's first echoes are no onsets.
+// attack of each few seconds, so that the flicker of a recording's hiss counts for nothing there. A peak must top the
+// flux of the 80 ms before it, so that a room's first echoes are no onsets, unless it lifts its bands above what they
+// held, or it follows a strong attack whose burst has filled what they held and keeps most of its rise for 40 ms, as a
+// soft low note does just after a loud one. Such a note must stand out from the median flux around it, which the loud
+// attack cannot lift as it lifts the mean.
 
 namespace Engine {
 namespace {
@@ -42,6 +44,9 @@ constexpr double kHoldSeconds = 2;          // for a band's held level to fall b
 constexpr std::size_t kHeldNeighbours = 2;  // bands either side whose held level a fresh rise must top, for vibrato
 constexpr int kFreshReach = 2;              // slices before it, and one after, where that rise may peak
 constexpr float kFreshShare = 0.4f;         // of a sparse peak's flux, that must be a rise above the held level
+constexpr std::size_t kLastingSlices = 4;   // for which a note keeps what it lifts; a burst, echo or flicker does not
+constexpr float kLastingShare = 0.5f;       // of a peak's flux that it must keep, just after a strong attack
+constexpr float kWakeMedians = 3;           // times the median flux around it, that such a peak must top
 
 /// The amplitude of each band, slice by slice.
 struct Spectrogram {
@@ -109,7 +114,23 @@ std::vector<float> Held(const Spectrogram& spectrogram) {
 struct Flux {
     std::vector<float> Rise;
     std::vector<float> FreshRise;
+    std::vector<float> LastingRise;
 };
+
+/// How much of each slice's rise the bands keep for the next few slices, against a moment before.
+std::vector<float> LastingRise(const std::vector<float>& cells, std::size_t bands, std::size_t firstWhole) {
+    std::vector<float> lasting(cells.size() / bands);
+    for (std::size_t slice = firstWhole + kLag; slice + kLastingSlices <= lasting.size(); ++slice) {
+        const std::span then = std::span(cells).subspan((slice - kLag) * bands);
+        for (std::size_t band = 1; band + 1 < bands; ++band) {
+            float kept = cells[slice * bands + band];
+            for (std::size_t later = 1; later < kLastingSlices; ++later)
+                kept = std::min(kept, cells[(slice + later) * bands + band]);
+            lasting[slice] += std::max(0.0f, kept - std::ranges::max(then.subspan(band - 1, 3)));
+        }
+    }
+    return lasting;
+}
 
 /// A band is compared with the loudest of itself and its `neighbours` either side a moment before, so vibrato is no
 /// onset. While the first window fills, every band swells whatever is played, so nothing rises before it is whole.
@@ -133,7 +154,8 @@ Flux Measure(Spectrogram& spectrogram, float loud) {
             cell = std::log(1 + kCompression * cell / loud);
     }
     return {RiseOver(spectrogram.Cells, spectrogram.Cells, spectrogram.Bands, spectrogram.FirstWhole, 1),
-            RiseOver(spectrogram.Cells, held, spectrogram.Bands, spectrogram.FirstWhole, kHeldNeighbours)};
+            RiseOver(spectrogram.Cells, held, spectrogram.Bands, spectrogram.FirstWhole, kHeldNeighbours),
+            LastingRise(spectrogram.Cells, spectrogram.Bands, spectrogram.FirstWhole)};
 }
 
 float Mean(std::span<const float> values) {
@@ -187,13 +209,24 @@ std::vector<double> PickPeaks(const Flux& flux, double sliceSeconds) {
     const auto freshShare = [&](std::size_t slice) {
         return std::ranges::max(Around(flux.FreshRise, slice, kFreshReach, 1)) / rise[slice];
     };
+    // A louder attack just before fills the held level with its burst, so a new note there shows by what it keeps.
+    const auto keepsInWake = [&](std::size_t slice) {
+        return std::ranges::max(Around(rise, slice, kEchoReach, 0)) > std::max(rise[slice], kStrongShare * strong) &&
+               flux.LastingRise[slice] >= kLastingShare * rise[slice];
+    };
     const auto isPeak = [&](std::size_t slice) {
-        return IsPeak(rise, slice, kEchoReach) || (IsPeak(rise, slice, kPeakReach) && freshShare(slice) >= kFreshShare);
+        return IsPeak(rise, slice, kEchoReach) ||
+               (IsPeak(rise, slice, kPeakReach) && (keepsInWake(slice) || freshShare(slice) >= kFreshShare));
     };
     const auto standsOut = [&](std::size_t slice) {
-        const float local = Mean(Around(rise, slice, kMeanReach, kMeanReach));
-        return rise[slice] > local + std::max(prominence, sparseness[slice] * kSparseProminence * strong) &&
-               freshShare(slice) >= sparseness[slice] * kFreshShare;
+        const std::span around = Around(rise, slice, kMeanReach, kMeanReach);
+        const float margin = std::max(prominence, sparseness[slice] * kSparseProminence * strong);
+        if (keepsInWake(slice)) {
+            // The louder attack lifts the mean around it, but not the median.
+            const float median = Percentile(around, 50, 1);
+            return rise[slice] > std::max(kWakeMedians * median, median + margin);
+        }
+        return rise[slice] > Mean(around) + margin && freshShare(slice) >= sparseness[slice] * kFreshShare;
     };
     std::vector<double> onsets;
     for (std::size_t slice = 0; slice < rise.size(); ++slice) {
