@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <numeric>
 
 // An onset is a peak in the spectral flux: how much louder the bands of a musical scale have just become. In sparse
@@ -15,9 +16,9 @@
 // held a moment before. How sparse the music is comes from the strong attacks alone, measured against the loudest
 // attack of each few seconds, so that the flicker of a recording's hiss counts for nothing there. A peak must top the
 // flux of the 80 ms before it, so that a room's first echoes are no onsets, unless it lifts its bands above what they
-// held, or it follows a strong attack whose burst has filled what they held and keeps most of its rise for 40 ms, as a
+// held, or it follows a strong attack whose burst has filled what they held and keeps some of its rise for 40 ms, as a
 // soft low note does just after a loud one. Such a note must stand out from the median flux around it, which the loud
-// attack cannot lift as it lifts the mean.
+// attack cannot lift as it lifts the mean: three times over in sparse music, more where it is dense.
 
 namespace Engine {
 namespace {
@@ -45,8 +46,9 @@ constexpr std::size_t kHeldNeighbours = 2;  // bands either side whose held leve
 constexpr int kFreshReach = 2;              // slices before it, and one after, where that rise may peak
 constexpr float kFreshShare = 0.4f;         // of a sparse peak's flux, that must be a rise above the held level
 constexpr std::size_t kLastingSlices = 4;   // for which a note keeps what it lifts; a burst, echo or flicker does not
-constexpr float kLastingShare = 0.5f;       // of a peak's flux that it must keep, just after a strong attack
-constexpr float kWakeMedians = 3;           // times the median flux around it, that such a peak must top
+constexpr float kLastingShare = 0.2f;       // of a peak's flux that it must keep, just after a strong attack
+constexpr float kSparseWakeMedians = 3;     // times the median flux around it that such a peak must top, if sparse
+constexpr float kDenseWakeMedians = 9;      // and if dense, where other voices' notes and echoes crowd the attacks
 
 /// The amplitude of each band, slice by slice.
 struct Spectrogram {
@@ -224,7 +226,8 @@ std::vector<double> PickPeaks(const Flux& flux, double sliceSeconds) {
         if (keepsInWake(slice)) {
             // The louder attack lifts the mean around it, but not the median.
             const float median = Percentile(around, 50, 1);
-            return rise[slice] > std::max(kWakeMedians * median, median + margin);
+            const float medians = std::lerp(kDenseWakeMedians, kSparseWakeMedians, sparseness[slice]);
+            return rise[slice] > std::max(medians * median, median + margin);
         }
         return rise[slice] > Mean(around) + margin && freshShare(slice) >= sparseness[slice] * kFreshShare;
     };
