@@ -12,13 +12,14 @@
 // An onset is a peak in the spectral flux: how much louder the bands of a musical scale have just become. In sparse
 // music whose notes ring, the partials of a fading chord beat against one another and swell again, and a vibraphone's
 // motor or a singer's vibrato swells them too; the sparser the music around a peak, the more it must also stand out
-// from the song's strong attacks, and the more of its rise must lift its bands above what they and their neighbours
-// held a moment before. How sparse the music is comes from the strong attacks alone, measured against the loudest
-// attack of each few seconds, so that the flicker of a recording's hiss counts for nothing there. A peak must top the
-// flux of the 80 ms before it, so that a room's first echoes are no onsets, unless it lifts its bands above what they
-// held, or it follows a strong attack whose burst has filled what they held and keeps some of its rise for 40 ms, as a
-// soft low note does just after a loud one. Such a note must stand out from the median flux around it, which the loud
-// attack cannot lift as it lifts the mean: three times over in sparse music, more where it is dense.
+// from the song's strong attacks and from the flux that it mostly has, the flicker of its hiss or vibrato, and the more
+// of its rise must lift its bands above what they and their neighbours held a moment before. How sparse the music is
+// comes from the strong attacks alone, measured against the loudest attack of each few seconds, so that the flicker of
+// a recording's hiss counts for nothing there. A peak must top the flux of the 80 ms before it, so that a room's first
+// echoes are no onsets, unless it lifts its bands above what they held, or it follows a strong attack whose burst has
+// filled what they held and keeps some of its rise for 40 ms, as a soft low note does just after a loud one. Such a
+// note must stand out from the median flux around it, which the loud attack cannot lift as it lifts the mean: three
+// times over in sparse music, more where it is dense.
 
 namespace Engine {
 namespace {
@@ -41,6 +42,7 @@ constexpr double kSparsePerSecond = 1;      // strong attacks, at most, where th
 constexpr double kDensePerSecond = 2.5;     // and at least, where it is not sparse at all
 constexpr double kSparseReach = 5;          // seconds either side in which they are counted
 constexpr float kSparseProminence = 0.04f;  // of the strong level, that a peak in sparse music must top as well
+constexpr float kSparseMedians = 2;         // and times the song's median flux, the flicker of its hiss or vibrato
 constexpr double kHoldSeconds = 2;          // for a band's held level to fall by 60 dB
 constexpr std::size_t kHeldNeighbours = 2;  // bands either side whose held level a fresh rise must top, for vibrato
 constexpr int kFreshReach = 2;              // slices before it, and one after, where that rise may peak
@@ -208,6 +210,7 @@ std::vector<double> PickPeaks(const Flux& flux, double sliceSeconds) {
     const float strong = StrongLevel(rise, sliceSeconds);
     const std::vector<float> sparseness = Sparseness(rise, strong, sliceSeconds);
     const float prominence = kProminence * Mean(rise);
+    const float flicker = Percentile(rise, 50, 1);  // what the flux mostly is between attacks
     const auto freshShare = [&](std::size_t slice) {
         return std::ranges::max(Around(flux.FreshRise, slice, kFreshReach, 1)) / rise[slice];
     };
@@ -229,7 +232,8 @@ std::vector<double> PickPeaks(const Flux& flux, double sliceSeconds) {
             const float medians = std::lerp(kDenseWakeMedians, kSparseWakeMedians, sparseness[slice]);
             return rise[slice] > std::max(medians * median, median + margin);
         }
-        return rise[slice] > Mean(around) + margin && freshShare(slice) >= sparseness[slice] * kFreshShare;
+        return rise[slice] > Mean(around) + std::max(margin, sparseness[slice] * kSparseMedians * flicker) &&
+               freshShare(slice) >= sparseness[slice] * kFreshShare;
     };
     std::vector<double> onsets;
     for (std::size_t slice = 0; slice < rise.size(); ++slice) {
