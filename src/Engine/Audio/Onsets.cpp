@@ -14,12 +14,12 @@
 // motor or a singer's vibrato swells them too; the sparser the music around a peak, the more it must also stand out
 // from the song's strong attacks and from the flux that it mostly has, the flicker of its hiss or vibrato, and the more
 // of its rise must lift its bands above what they and their neighbours held a moment before. How sparse the music is
-// comes from the strong attacks alone, measured against the loudest attack of each few seconds, so that the flicker of
-// a recording's hiss counts for nothing there. A peak must top the flux of the 80 ms before it, so that a room's first
-// echoes are no onsets, unless it lifts its bands above what they held, or it follows a strong attack whose burst has
-// filled what they held and keeps some of its rise for 40 ms, as a soft low note does just after a loud one. Such a
-// note must stand out from the median flux around it, which the loud attack cannot lift as it lifts the mean: three
-// times over in sparse music, more where it is dense.
+// comes from the strong attacks alone, measured against the loudest attack of each few seconds and the song's median
+// flux, so that the flicker of a recording's hiss counts for nothing there, even where the hiss is loud. A peak must
+// top the flux of the 80 ms before it, so that a room's first echoes are no onsets, unless it lifts its bands above
+// what they held, or it follows a strong attack whose burst has filled what they held and keeps some of its rise for 40
+// ms, as a soft low note does just after a loud one. Such a note must stand out from the median flux around it, which
+// the loud attack cannot lift as it lifts the mean: three times over in sparse music, more where it is dense.
 
 namespace Engine {
 namespace {
@@ -38,6 +38,7 @@ constexpr float kProminence = 0.36f;        // by this much of the song's mean f
 constexpr int kLoudEnd = 99;                // per cent of a song's cells below its loudest
 constexpr double kStretchSeconds = 5;       // whose loudest attacks, at their median, are the song's strong level
 constexpr float kStrongShare = 0.25f;       // of the strong level, from which an attack is strong
+constexpr float kStrongMedians = 3;         // and times the song's median flux, which loud hiss's flicker seldom tops
 constexpr double kSparsePerSecond = 1;      // strong attacks, at most, where the music is wholly sparse
 constexpr double kDensePerSecond = 2.5;     // and at least, where it is not sparse at all
 constexpr double kSparseReach = 5;          // seconds either side in which they are counted
@@ -187,11 +188,10 @@ float StrongLevel(std::span<const float> flux, double sliceSeconds) {
 
 /// How sparse the music is around each slice, from 0 among as many strong attacks as dense music has to 1 among as few
 /// as the sparse have, in the seconds around it. It changes by a little with each attack, so a few cannot flip it.
-std::vector<float> Sparseness(std::span<const float> flux, float strong, double sliceSeconds) {
+std::vector<float> Sparseness(std::span<const float> flux, float strongFrom, double sliceSeconds) {
     std::vector<std::size_t> strongBefore(flux.size() + 1);
     for (std::size_t slice = 0; slice < flux.size(); ++slice) {
-        strongBefore[slice + 1] =
-            strongBefore[slice] + (flux[slice] > kStrongShare * strong && IsPeak(flux, slice, kEchoReach));
+        strongBefore[slice + 1] = strongBefore[slice] + (flux[slice] > strongFrom && IsPeak(flux, slice, kEchoReach));
     }
     const auto reach = static_cast<std::size_t>(kSparseReach / sliceSeconds);
     std::vector<float> sparseness(flux.size());
@@ -208,9 +208,10 @@ std::vector<float> Sparseness(std::span<const float> flux, float strong, double 
 std::vector<double> PickPeaks(const Flux& flux, double sliceSeconds) {
     const std::span<const float> rise = flux.Rise;
     const float strong = StrongLevel(rise, sliceSeconds);
-    const std::vector<float> sparseness = Sparseness(rise, strong, sliceSeconds);
-    const float prominence = kProminence * Mean(rise);
     const float flicker = Percentile(rise, 50, 1);  // what the flux mostly is between attacks
+    const std::vector<float> sparseness =
+        Sparseness(rise, std::max(kStrongShare * strong, kStrongMedians * flicker), sliceSeconds);
+    const float prominence = kProminence * Mean(rise);
     const auto freshShare = [&](std::size_t slice) {
         return std::ranges::max(Around(flux.FreshRise, slice, kFreshReach, 1)) / rise[slice];
     };
