@@ -45,7 +45,8 @@ constexpr double kSparseReach = 5;          // seconds either side in which they
 constexpr float kSparseProminence = 0.04f;  // of the strong level, that a peak in sparse music must top as well
 constexpr float kSparseMedians = 2;         // and times the song's median flux, the flicker of its hiss or vibrato
 constexpr double kHoldSeconds = 2;          // for a band's held level to fall by 60 dB
-constexpr std::size_t kHeldNeighbours = 2;  // bands either side whose held level a fresh rise must top, for vibrato
+constexpr std::size_t kHeldNeighbours = 1;  // bands either side whose held level a fresh rise must top: as far as a
+                                            // vibrato of half a semitone moves a partial, and a new note further
 constexpr int kFreshReach = 2;              // slices before it, and one after, where that rise may peak
 constexpr float kFreshShare = 0.4f;         // of a sparse peak's flux, that must be a rise above the held level
 constexpr std::size_t kLastingSlices = 4;   // for which a note keeps what it lifts; a burst, echo or flicker does not

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <numbers>
 #include <random>
 
@@ -102,6 +104,35 @@ TEST(Onsets, RingingNotesThatSwellOverHissAreFoundOnceEach) {
     ASSERT_EQ(onsets.size(), 4u);
     for (std::size_t i = 0; i < onsets.size(); ++i)
         EXPECT_NEAR(onsets[i], 0.5 + 2.5 * i, 0.02);
+}
+
+TEST(Onsets, BowedNotesWithVibratoAreFoundOnceEach) {
+    // A bowed line, each note swelling in over 60 ms as the last dies away, a whole tone or more from it, 1.25 s apart,
+    // with a vibrato of 40 cents either way 5.5 times a second, over white hiss 40 dB under it.
+    constexpr std::array kSteps{0, 2, 4, 2, 7, 5, 9, 7};  // semitones above the first note
+    constexpr double kFirst = 0.5, kApart = 1.25;         // seconds
+    constexpr double kVibrato = 2 * std::numbers::pi * 5.5, kDepth = 40 * std::numbers::ln2 / 1200;
+    std::minstd_rand noise(11);
+    const TempFolder folder;
+    const auto file = Recording::Write(folder / "bowed.wav", 11, 44'100, [&](double time) {
+        double sound = 0.003 * (static_cast<double>(noise() % 2001) / 1000 - 1);
+        for (std::size_t note = 0; note < kSteps.size(); ++note) {
+            const double age = time - kFirst - kApart * note, left = age - kApart;
+            if (age < 0 || (note + 1 < kSteps.size() && left > 0.5))
+                continue;
+            const double bow =
+                std::min(1.0, age / 0.06) * (note + 1 < kSteps.size() && left > 0 ? std::exp(-left / 0.05) : 1);
+            const double phase = 2 * std::numbers::pi * 330 * std::exp2(kSteps[note] / 12.0) *
+                                 (age + kDepth * (1 - std::cos(kVibrato * age)) / kVibrato);
+            for (int partial = 1; partial <= 8; ++partial)
+                sound += 0.2 / partial * bow * std::sin(partial * phase);
+        }
+        return sound;
+    });
+    const std::vector<double> onsets = DetectOnsets(*AudioClip::FromFile(file));
+    ASSERT_EQ(onsets.size(), kSteps.size());
+    for (std::size_t i = 0; i < onsets.size(); ++i)
+        EXPECT_NEAR(onsets[i], kFirst + kApart * i, 0.03);
 }
 
 TEST(Onsets, SilenceAndCutOffFilesHaveNone) {
