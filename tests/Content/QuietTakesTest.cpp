@@ -181,6 +181,28 @@ const std::set<std::string> kFallingShort = {
     "voice with vibrato, soft notes alone in a small room at -30 dB, white hiss 40 dB under",
 };
 
+TEST(QuietTakes, ABowedNoteHeldWithVibratoIsHeardOnce) {
+    // A violin's sparse notes, dry over a faint hum: its vibrato sweeps each partial across the body's resonances, so
+    // that the bands swell in turn as long as it is held, while between the notes there is only the hum.
+    const TempFolder folder;
+    for (const unsigned seed : {5u, 6u}) {
+        const QuietTake take{.Seed = seed,
+                             .Program = 40,
+                             .Held = {1, 2},
+                             .Apart = {2, 3.5},
+                             .Vibrato = 80,
+                             .Noise = Floor::Hum50,
+                             .NoiseBelow = 50,
+                             .Channels = 1};
+        const QuietRecording recording = RecordQuietTake(take);
+        WriteRecording(recording, folder / "take.wav");
+        const QuietVerdict verdict =
+            Judge(take, recording, Engine::DetectOnsets(*Engine::AudioClip::FromFile(folder / "take.wav")));
+        EXPECT_GE(verdict.Agreed.F, 0.9) << "seed " << seed;
+        EXPECT_LE(verdict.Agreed.Extra, 0.1) << "seed " << seed;
+    }
+}
+
 /// Each group played from every seed, the tuning ones and those kept aside, must meet its target.
 class QuietGroupTest : public testing::TestWithParam<QuietGroup> {};
 

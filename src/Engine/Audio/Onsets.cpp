@@ -19,7 +19,8 @@
 // top the flux of the 80 ms before it, so that a room's first echoes are no onsets, unless it lifts its bands above
 // what they held, or it follows a strong attack whose burst has filled what they held and keeps some of its rise for 40
 // ms, as a soft low note does just after a loud one. Such a note must stand out from the median flux around it, which
-// the loud attack cannot lift as it lifts the mean: three times over in sparse music, more where it is dense.
+// the loud attack cannot lift as it lifts the mean: three times over in sparse music, more where it is dense. So must
+// every peak in sparse music, three times over, for the bands of a held note swell in turn there with its vibrato.
 
 namespace Engine {
 namespace {
@@ -51,8 +52,8 @@ constexpr int kFreshReach = 2;              // slices before it, and one after, 
 constexpr float kFreshShare = 0.4f;         // of a sparse peak's flux, that must be a rise above the held level
 constexpr std::size_t kLastingSlices = 4;   // for which a note keeps what it lifts; a burst, echo or flicker does not
 constexpr float kLastingShare = 0.2f;       // of a peak's flux that it must keep, just after a strong attack
-constexpr float kSparseWakeMedians = 3;     // times the median flux around it that such a peak must top, if sparse
-constexpr float kDenseWakeMedians = 9;      // and if dense, where other voices' notes and echoes crowd the attacks
+constexpr float kSparseLocalMedians = 3;    // times the median flux around it that a peak must top, if sparse
+constexpr float kDenseWakeMedians = 9;      // and after a strong attack if dense, as other notes and echoes crowd it
 
 /// The amplitude of each band, slice by slice.
 struct Spectrogram {
@@ -228,13 +229,15 @@ std::vector<double> PickPeaks(const Flux& flux, double sliceSeconds) {
     const auto standsOut = [&](std::size_t slice) {
         const std::span around = Around(rise, slice, kMeanReach, kMeanReach);
         const float margin = std::max(prominence, sparseness[slice] * kSparseProminence * strong);
+        // A louder attack lifts the mean around it, but not the median, which is the flicker of the hiss there or of
+        // the vibrato of a note that is held.
+        const float median = Percentile(around, 50, 1);
         if (keepsInWake(slice)) {
-            // The louder attack lifts the mean around it, but not the median.
-            const float median = Percentile(around, 50, 1);
-            const float medians = std::lerp(kDenseWakeMedians, kSparseWakeMedians, sparseness[slice]);
+            const float medians = std::lerp(kDenseWakeMedians, kSparseLocalMedians, sparseness[slice]);
             return rise[slice] > std::max(medians * median, median + margin);
         }
         return rise[slice] > Mean(around) + std::max(margin, sparseness[slice] * kSparseMedians * flicker) &&
+               rise[slice] > sparseness[slice] * kSparseLocalMedians * median &&
                freshShare(slice) >= sparseness[slice] * kFreshShare;
     };
     std::vector<double> onsets;
