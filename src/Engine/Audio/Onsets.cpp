@@ -17,10 +17,12 @@
 // comes from the strong attacks alone, measured against the loudest attack of each few seconds and the song's median
 // flux, so that the flicker of a recording's hiss counts for nothing there, even where the hiss is loud. A peak must
 // top the flux of the 80 ms before it, so that a room's first echoes are no onsets, unless it lifts its bands above
-// what they held, or it follows a strong attack whose burst has filled what they held and keeps some of its rise for 40
-// ms, as a soft low note does just after a loud one. Such a note must stand out from the median flux around it, which
-// the loud attack cannot lift as it lifts the mean: three times over in sparse music, more where it is dense. So must
-// every peak in sparse music, three times over, for the bands of a held note swell in turn there with its vibrato.
+// what they held, or it follows a strong attack by no more than the 100 ms over which that lifts the mean flux, and
+// keeps some of its rise for 60 ms above what its bands had kept for as long, which the attack's burst is too short to
+// lift, as a soft low note does just after a loud one and an echo does not. Such a note must stand out from the median
+// flux around it, which the loud attack cannot lift as it lifts the mean: three times over in sparse music, more where
+// it is dense. So must every peak in sparse music, three times over, for the bands of a held note swell in turn there
+// with its vibrato.
 
 namespace Engine {
 namespace {
@@ -50,8 +52,8 @@ constexpr std::size_t kHeldNeighbours = 1;  // bands either side whose held leve
                                             // vibrato of half a semitone moves a partial, and a new note further
 constexpr int kFreshReach = 2;              // slices before it, and one after, where that rise may peak
 constexpr float kFreshShare = 0.4f;         // of a sparse peak's flux, that must be a rise above the held level
-constexpr std::size_t kLastingSlices = 4;   // for which a note keeps what it lifts; a burst, echo or flicker does not
-constexpr float kLastingShare = 0.2f;       // of a peak's flux that it must keep, just after a strong attack
+constexpr std::size_t kLastingSlices = 6;   // that a note keeps its level for; a burst, smeared by the window, does not
+constexpr float kLastingShare = 0.125f;     // of a peak's flux that it must keep, just after a strong attack
 constexpr float kSparseLocalMedians = 3;    // times the median flux around it that a peak must top, if sparse
 constexpr float kDenseWakeMedians = 9;      // and after a strong attack if dense, as other notes and echoes crowd it
 
@@ -108,10 +110,27 @@ float Percentile(std::span<const float> values, int percent, std::size_t stride)
     return some.empty() ? 0 : *loud;
 }
 
+/// Each band at the most that it keeps through a run of `span` slices around each slice, which a shorter burst never
+/// enters: the least of each run that begins at a slice, then the most of the runs that hold it.
+std::vector<float> Sustained(const Spectrogram& spectrogram, std::size_t span) {
+    const std::size_t bands = spectrogram.Bands;
+    const std::vector<float>& cells = spectrogram.Cells;
+    std::vector<float> least = cells, sustained = cells;
+    for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+        for (std::size_t later = 1; later < span && cell + later * bands < cells.size(); ++later)
+            least[cell] = std::min(least[cell], cells[cell + later * bands]);
+    }
+    for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+        sustained[cell] = least[cell];
+        for (std::size_t earlier = 1; earlier < span && earlier * bands <= cell; ++earlier)
+            sustained[cell] = std::max(sustained[cell], least[cell - earlier * bands]);
+    }
+    return sustained;
+}
+
 /// Each band at its own level or at its last one fading steadily, whichever is louder.
-std::vector<float> Held(const Spectrogram& spectrogram) {
+std::vector<float> Held(const Spectrogram& spectrogram, std::vector<float> held) {
     const auto fading = static_cast<float>(std::pow(10, -3 * spectrogram.SliceSeconds / kHoldSeconds));
-    std::vector<float> held = spectrogram.Cells;
     for (std::size_t cell = spectrogram.Bands; cell < held.size(); ++cell)
         held[cell] = std::max(held[cell], fading * held[cell - spectrogram.Bands]);
     return held;
@@ -124,11 +143,13 @@ struct Flux {
     std::vector<float> LastingRise;
 };
 
-/// How much of each slice's rise the bands keep for the next few slices, against a moment before.
-std::vector<float> LastingRise(const std::vector<float>& cells, std::size_t bands, std::size_t firstWhole) {
+/// How much of each slice's rise the bands keep for the next few slices, above what they and their neighbours had kept
+/// as long a moment before, which the burst of a loud attack just before is too short to lift, and a soft note lasts.
+std::vector<float> LastingRise(const std::vector<float>& cells, const std::vector<float>& sustained, std::size_t bands,
+                               std::size_t firstWhole) {
     std::vector<float> lasting(cells.size() / bands);
     for (std::size_t slice = firstWhole + kLag; slice + kLastingSlices <= lasting.size(); ++slice) {
-        const std::span then = std::span(cells).subspan((slice - kLag) * bands);
+        const std::span then = std::span(sustained).subspan((slice - kLag) * bands);
         for (std::size_t band = 1; band + 1 < bands; ++band) {
             float kept = cells[slice * bands + band];
             for (std::size_t later = 1; later < kLastingSlices; ++later)
@@ -155,14 +176,15 @@ std::vector<float> RiseOver(const std::vector<float>& cells, const std::vector<f
 }
 
 Flux Measure(Spectrogram& spectrogram, float loud) {
-    std::vector<float> held = Held(spectrogram);
-    for (std::vector<float>* cells : {&spectrogram.Cells, &held}) {
+    std::vector<float> held = Held(spectrogram, spectrogram.Cells);
+    std::vector<float> sustained = Held(spectrogram, Sustained(spectrogram, kLastingSlices));
+    for (std::vector<float>* cells : {&spectrogram.Cells, &held, &sustained}) {
         for (float& cell : *cells)
             cell = std::log(1 + kCompression * cell / loud);
     }
     return {RiseOver(spectrogram.Cells, spectrogram.Cells, spectrogram.Bands, spectrogram.FirstWhole, 1),
             RiseOver(spectrogram.Cells, held, spectrogram.Bands, spectrogram.FirstWhole, kHeldNeighbours),
-            LastingRise(spectrogram.Cells, spectrogram.Bands, spectrogram.FirstWhole)};
+            LastingRise(spectrogram.Cells, sustained, spectrogram.Bands, spectrogram.FirstWhole)};
 }
 
 float Mean(std::span<const float> values) {
@@ -217,9 +239,10 @@ std::vector<double> PickPeaks(const Flux& flux, double sliceSeconds) {
     const auto freshShare = [&](std::size_t slice) {
         return std::ranges::max(Around(flux.FreshRise, slice, kFreshReach, 1)) / rise[slice];
     };
-    // A louder attack just before fills the held level with its burst, so a new note there shows by what it keeps.
+    // A louder attack just before fills the held level with its burst, so a new note there shows by what it keeps. It
+    // lifts the mean flux as far as the mean reaches, and so far the peak is measured against the median instead.
     const auto keepsInWake = [&](std::size_t slice) {
-        return std::ranges::max(Around(rise, slice, kEchoReach, 0)) > std::max(rise[slice], kStrongShare * strong) &&
+        return std::ranges::max(Around(rise, slice, kMeanReach, 0)) > std::max(rise[slice], kStrongShare * strong) &&
                flux.LastingRise[slice] >= kLastingShare * rise[slice];
     };
     const auto isPeak = [&](std::size_t slice) {

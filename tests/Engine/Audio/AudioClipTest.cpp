@@ -135,6 +135,45 @@ TEST(Onsets, BowedNotesWithVibratoAreFoundOnceEach) {
         EXPECT_NEAR(onsets[i], kFirst + kApart * i, 0.03);
 }
 
+TEST(Onsets, ASoftNoteJustAfterALoudOneIsFoundAndTheRoomsEchoOfItIsNot) {
+    // A loud high note every 2.5 s, struck with a burst of noise in every band, over white hiss 40 dB under it. 60 or
+    // 95 ms after it comes a soft low note 24 dB under it, or the room's echo of the loud note 3 dB under it.
+    const struct {
+        double Late, Hertz, Gain;
+        bool IsNote;
+    } kCases[] = {
+        {0.06, 110, 0.063, true}, {0.095, 110, 0.063, true}, {0.06, 523, 0.7, false}, {0.095, 523, 0.7, false}};
+    const TempFolder folder;
+    for (const auto& [late, hertz, gain, isNote] : kCases) {
+        SCOPED_TRACE(fmt::format("{} Hz, {} s later", hertz, late));
+        std::minstd_rand noise(11);
+        const auto random = [&] { return static_cast<double>(noise() % 2001) / 1000 - 1; };
+        const auto struck = [&](double pitch, double age) {
+            const double phase = 2 * std::numbers::pi * pitch * age;
+            const double partials = std::sin(phase) + 0.6 * std::sin(2 * phase) + 0.4 * std::sin(3 * phase);
+            return age < 0 ? 0 : 0.4 * std::exp(-age / 0.01) * random() + 0.3 * std::exp(-age / 0.7) * partials;
+        };
+        const auto file = Recording::Write(folder / "pair.wav", 10, 44'100, [&](double time) {
+            double sound = 0.003 * random();
+            for (int pair = 0; pair < 4; ++pair) {
+                const double age = time - 0.5 - 2.5 * pair;
+                sound += struck(523, age) + gain * struck(hertz, age - late);
+            }
+            return sound;
+        });
+        std::vector<double> expected;
+        for (int pair = 0; pair < 4; ++pair) {
+            expected.push_back(0.5 + 2.5 * pair);
+            if (isNote)
+                expected.push_back(expected.back() + late);
+        }
+        const std::vector<double> onsets = DetectOnsets(*AudioClip::FromFile(file));
+        ASSERT_EQ(onsets.size(), expected.size());
+        for (std::size_t i = 0; i < onsets.size(); ++i)
+            EXPECT_NEAR(onsets[i], expected[i], 0.02);
+    }
+}
+
 TEST(Onsets, SilenceAndCutOffFilesHaveNone) {
     const TempFolder folder;
     const auto silence = Recording::Write(folder / "silence.ogg", 5, 44'100, [](double) { return 0; });
