@@ -162,23 +162,13 @@ TEST(QuietTakes, AreWrittenInTheirChannelsAndRateAndAreTheSameFromTheSameSeed) {
 /// is skipped; once one meets its target on every seed, its case fails until it is taken off this list.
 const std::set<std::string> kFallingShort = {
     "electric piano short notes, dry at -30 dB, white hiss 50 dB under",
-    "electric piano solo with the pedal down in a hall, pink hiss 30 dB under",
-    "harp solo in a hall, pink hiss 30 dB under",
-    "nylon guitar solo in a hall, pink hiss 30 dB under",
-    "organ held in a small room over a 50 Hz hum 30 dB under, 10 s of it alone, at 48 kHz",
     "piano solo in a hall, pink hiss 30 dB under",
     "piano solo with the pedal down in a hall, pink hiss 30 dB under",
     "piano with the pedal down, fast in a hall, pink hiss 40 dB under",
     "steel guitar, a soft note after a loud one in a hall fading over a 60 Hz hum 40 dB under",
     "tubular bells staccato fast in a small room into a limiter",
-    "vibraphone solo in a hall, no floor",
-    "vibraphone solo in a hall, pink hiss 40 dB under",
-    "vibraphone solo in a hall, pink hiss 50 dB under",
-    "violin with vibrato in a hall, pink hiss 40 dB under",
     "violin with vibrato, a soft note after a loud one, dry over a 50 Hz hum 50 dB under, mono",
     "violin with vibrato, short notes in a small room, white hiss 30 dB under, at 22.05 kHz",
-    "voice with vibrato held in a hall fading into pink hiss 50 dB under, at 48 kHz",
-    "voice with vibrato, soft notes alone in a small room at -30 dB, white hiss 40 dB under",
 };
 
 TEST(QuietTakes, ABowedNoteHeldWithVibratoIsHeardOnce) {
