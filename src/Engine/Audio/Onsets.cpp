@@ -23,6 +23,9 @@
 // flux around it, which the loud attack cannot lift as it lifts the mean: three times over in sparse music, more where
 // it is dense. So must every peak in sparse music, three times over, for the bands of a held note swell in turn there
 // with its vibrato.
+// And it must lift one band at least above the loudest that it and its neighbours were in the 80 ms before: the
+// partials of a struck bell, or of strings left ringing, beat, dipping and swelling back as the next notes are struck,
+// but they only regain what they had, where a new note tops it.
 
 namespace Engine {
 namespace {
@@ -56,6 +59,7 @@ constexpr std::size_t kLastingSlices = 6;   // that a note keeps its level for; 
 constexpr float kLastingShare = 0.125f;     // of a peak's flux that it must keep, just after a strong attack
 constexpr float kSparseLocalMedians = 3;    // times the median flux around it that a peak must top, if sparse
 constexpr float kDenseWakeMedians = 9;      // and after a strong attack if dense, as other notes and echoes crowd it
+constexpr float kRenewal = 0.15f;           // by which a band must top its loudest of the 80 ms before: 1.3 dB if loud
 
 /// The amplitude of each band, slice by slice.
 struct Spectrogram {
@@ -141,6 +145,7 @@ struct Flux {
     std::vector<float> Rise;
     std::vector<float> FreshRise;
     std::vector<float> LastingRise;
+    std::vector<float> Renewal;  // how far the band that rises most tops the loudest it was in the 80 ms before
 };
 
 /// How much of each slice's rise the bands keep for the next few slices, above what they and their neighbours had kept
@@ -160,19 +165,39 @@ std::vector<float> LastingRise(const std::vector<float>& cells, const std::vecto
     return lasting;
 }
 
+float Sum(float sum, float rise) {
+    return sum + rise;
+}
+
+float Most(float most, float rise) {
+    return std::max(most, rise);
+}
+
 /// A band is compared with the loudest of itself and its `neighbours` either side a moment before, so vibrato is no
-/// onset. While the first window fills, every band swells whatever is played, so nothing rises before it is whole.
+/// onset, and the bands' rises are summed, or `combine`d otherwise. While the first window fills, every band swells
+/// whatever is played, so nothing rises before it is whole.
 std::vector<float> RiseOver(const std::vector<float>& cells, const std::vector<float>& before, std::size_t bands,
-                            std::size_t firstWhole, std::size_t neighbours) {
+                            std::size_t firstWhole, std::size_t neighbours, float (*combine)(float, float) = Sum) {
     std::vector<float> rise(cells.size() / bands);
     for (std::size_t slice = firstWhole + kLag; slice < rise.size(); ++slice) {
         const std::span now = std::span(cells).subspan(slice * bands);
         const std::span then = std::span(before).subspan((slice - kLag) * bands);
-        for (std::size_t band = neighbours; band + neighbours < bands; ++band)
-            rise[slice] +=
-                std::max(0.0f, now[band] - std::ranges::max(then.subspan(band - neighbours, 2 * neighbours + 1)));
+        for (std::size_t band = neighbours; band + neighbours < bands; ++band) {
+            const float bandRise = now[band] - std::ranges::max(then.subspan(band - neighbours, 2 * neighbours + 1));
+            rise[slice] = combine(rise[slice], std::max(0.0f, bandRise));
+        }
     }
     return rise;
+}
+
+/// Each band at the loudest it has been over its last `slices`.
+std::vector<float> Loudest(const std::vector<float>& cells, std::size_t bands, std::size_t slices) {
+    std::vector<float> loudest = cells;
+    for (std::size_t cell = bands; cell < loudest.size(); ++cell) {
+        for (std::size_t back = 1; back < slices && back * bands <= cell; ++back)
+            loudest[cell] = std::max(loudest[cell], cells[cell - back * bands]);
+    }
+    return loudest;
 }
 
 Flux Measure(Spectrogram& spectrogram, float loud) {
@@ -182,9 +207,12 @@ Flux Measure(Spectrogram& spectrogram, float loud) {
         for (float& cell : *cells)
             cell = std::log(1 + kCompression * cell / loud);
     }
+    // Compared with the spectrum a moment before, the loudest of its last few slices reaches 80 ms back.
+    const std::vector<float> loudest = Loudest(spectrogram.Cells, spectrogram.Bands, kEchoReach - kLag + 1);
     return {RiseOver(spectrogram.Cells, spectrogram.Cells, spectrogram.Bands, spectrogram.FirstWhole, 1),
             RiseOver(spectrogram.Cells, held, spectrogram.Bands, spectrogram.FirstWhole, kHeldNeighbours),
-            LastingRise(spectrogram.Cells, sustained, spectrogram.Bands, spectrogram.FirstWhole)};
+            LastingRise(spectrogram.Cells, sustained, spectrogram.Bands, spectrogram.FirstWhole),
+            RiseOver(spectrogram.Cells, loudest, spectrogram.Bands, spectrogram.FirstWhole, 1, Most)};
 }
 
 float Mean(std::span<const float> values) {
@@ -261,7 +289,7 @@ std::vector<double> PickPeaks(const Flux& flux, double sliceSeconds) {
         }
         return rise[slice] > Mean(around) + std::max(margin, sparseness[slice] * kSparseMedians * flicker) &&
                rise[slice] > sparseness[slice] * kSparseLocalMedians * median &&
-               freshShare(slice) >= sparseness[slice] * kFreshShare;
+               freshShare(slice) >= sparseness[slice] * kFreshShare && flux.Renewal[slice] >= kRenewal;
     };
     std::vector<double> onsets;
     for (std::size_t slice = 0; slice < rise.size(); ++slice) {

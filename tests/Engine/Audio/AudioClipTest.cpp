@@ -174,6 +174,32 @@ TEST(Onsets, ASoftNoteJustAfterALoudOneIsFoundAndTheRoomsEchoOfItIsNot) {
     }
 }
 
+TEST(Onsets, BellsStruckFastAreFoundOnceEachThoughTheirPartialsBeat) {
+    // A bell struck three times a second, each partial a pair a few hertz apart, so that it dips and swells back as it
+    // rings on under the next strikes.
+    const TempFolder folder;
+    constexpr double kApart = 0.33;
+    constexpr double kPartials[] = {1, 2.76, 5.4};
+    const auto file = Recording::Write(folder / "bells.wav", 8, 44'100, [&](double time) {
+        double sound = 0;
+        for (int note = 0; note < 23; ++note) {
+            const double age = time - 0.3 - kApart * note, hertz = 300 * std::exp2(note % 5 * 2 / 12.0);
+            for (std::size_t partial = 0; partial < std::size(kPartials) && age >= 0; ++partial) {
+                const double beat = 9 + 3 * static_cast<double>(partial);
+                for (const double pair : {0.0, beat}) {
+                    sound += 0.06 / (1 + static_cast<double>(partial)) * std::exp(-age / (1.2 - 0.3 * partial)) *
+                             std::sin(2 * std::numbers::pi * (hertz * kPartials[partial] + pair) * age);
+                }
+            }
+        }
+        return sound;
+    });
+    const std::vector<double> onsets = DetectOnsets(*AudioClip::FromFile(file));
+    ASSERT_EQ(onsets.size(), 23u);
+    for (std::size_t i = 0; i < onsets.size(); ++i)
+        EXPECT_NEAR(onsets[i], 0.3 + kApart * i, 0.02);
+}
+
 TEST(Onsets, SilenceAndCutOffFilesHaveNone) {
     const TempFolder folder;
     const auto silence = Recording::Write(folder / "silence.ogg", 5, 44'100, [](double) { return 0; });
