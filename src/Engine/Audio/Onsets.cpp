@@ -21,8 +21,8 @@
 // keeps some of its rise for 60 ms above what its bands had kept for as long, which the attack's burst is too short to
 // lift, as a soft low note does just after a loud one and an echo does not. Such a note must stand out from the median
 // flux around it, which the loud attack cannot lift as it lifts the mean: three times over in sparse music, more where
-// it is dense. So must every peak in sparse music, three times over, for the bands of a held note swell in turn there
-// with its vibrato.
+// it is dense, though it may be far softer than the song's strong attacks. So must every peak in sparse music, three
+// times over, for the bands of a held note swell in turn there with its vibrato.
 // And it must lift one band at least above the loudest that it and its neighbours were in the 80 ms before: the
 // partials of a struck bell, or of strings left ringing, beat, dipping and swelling back as the next notes are struck,
 // but they only regain what they had, where a new note tops it.
@@ -279,14 +279,15 @@ std::vector<double> PickPeaks(const Flux& flux, double sliceSeconds) {
     };
     const auto standsOut = [&](std::size_t slice) {
         const std::span around = Around(rise, slice, kMeanReach, kMeanReach);
-        const float margin = std::max(prominence, sparseness[slice] * kSparseProminence * strong);
         // A louder attack lifts the mean around it, but not the median, which is the flicker of the hiss there or of
-        // the vibrato of a note that is held.
+        // the vibrato of a note that is held. A soft note in its wake is no share of the song's strong attacks, but
+        // what it keeps tells it from the attack's burst and the room's echo.
         const float median = Percentile(around, 50, 1);
         if (keepsInWake(slice)) {
             const float medians = std::lerp(kDenseWakeMedians, kSparseLocalMedians, sparseness[slice]);
-            return rise[slice] > std::max(medians * median, median + margin);
+            return rise[slice] > std::max(medians * median, median + prominence);
         }
+        const float margin = std::max(prominence, sparseness[slice] * kSparseProminence * strong);
         return rise[slice] > Mean(around) + std::max(margin, sparseness[slice] * kSparseMedians * flicker) &&
                rise[slice] > sparseness[slice] * kSparseLocalMedians * median &&
                freshShare(slice) >= sparseness[slice] * kFreshShare && flux.Renewal[slice] >= kRenewal;

@@ -137,15 +137,15 @@ TEST(Onsets, BowedNotesWithVibratoAreFoundOnceEach) {
 
 TEST(Onsets, ASoftNoteJustAfterALoudOneIsFoundAndTheRoomsEchoOfItIsNot) {
     // A loud high note every 2.5 s, struck with a burst of noise in every band, over white hiss 40 dB under it. 60 or
-    // 95 ms after it comes a soft low note 24 dB under it, or the room's echo of the loud note 3 dB under it.
+    // 95 ms after it comes a soft low note 24 or 32 dB under it, or the room's echo of the loud note 3 dB under it.
     const struct {
         double Late, Hertz, Gain;
         bool IsNote;
-    } kCases[] = {
-        {0.06, 110, 0.063, true}, {0.095, 110, 0.063, true}, {0.06, 523, 0.7, false}, {0.095, 523, 0.7, false}};
+    } kCases[] = {{0.06, 110, 0.063, true},  {0.095, 110, 0.063, true}, {0.06, 220, 0.025, true},
+                  {0.095, 220, 0.025, true}, {0.06, 523, 0.7, false},   {0.095, 523, 0.7, false}};
     const TempFolder folder;
     for (const auto& [late, hertz, gain, isNote] : kCases) {
-        SCOPED_TRACE(fmt::format("{} Hz, {} s later", hertz, late));
+        SCOPED_TRACE(fmt::format("{} Hz, {:.0f} dB under, {} s later", hertz, -20 * std::log10(gain), late));
         std::minstd_rand noise(11);
         const auto random = [&] { return static_cast<double>(noise() % 2001) / 1000 - 1; };
         const auto struck = [&](double pitch, double age) {
