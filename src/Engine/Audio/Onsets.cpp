@@ -22,10 +22,10 @@
 // lift, as a soft low note does just after a loud one and an echo does not. Such a note must stand out from the median
 // flux around it, which the loud attack cannot lift as it lifts the mean: three times over in sparse music, more where
 // it is dense, though it may be far softer than the song's strong attacks. So must every peak in sparse music, three
-// times over, for the bands of a held note swell in turn there with its vibrato.
-// And it must lift one band at least above the loudest that it and its neighbours were in the 80 ms before: the
-// partials of a struck bell, or of strings left ringing, beat, dipping and swelling back as the next notes are struck,
-// but they only regain what they had, where a new note tops it.
+// times over, for the bands of a held note swell in turn there with its vibrato. Every other peak must also lift one
+// band at least above the loudest that it and its neighbours were in the 80 ms before: the partials of a struck bell,
+// or of strings left ringing, beat, dipping and swelling back as the next notes are struck, but they only regain what
+// they had, which a new note tops.
 
 namespace Engine {
 namespace {
