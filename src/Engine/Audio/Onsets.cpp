@@ -114,22 +114,27 @@ float Percentile(std::span<const float> values, int percent, std::size_t stride)
     return some.empty() ? 0 : *loud;
 }
 
+/// Each band at the loudest it has been over its last `slices`.
+std::vector<float> Loudest(const std::vector<float>& cells, std::size_t bands, std::size_t slices) {
+    std::vector<float> loudest = cells;
+    for (std::size_t cell = bands; cell < loudest.size(); ++cell) {
+        for (std::size_t back = 1; back < slices && back * bands <= cell; ++back)
+            loudest[cell] = std::max(loudest[cell], cells[cell - back * bands]);
+    }
+    return loudest;
+}
+
 /// Each band at the most that it keeps through a run of `span` slices around each slice, which a shorter burst never
-/// enters: the least of each run that begins at a slice, then the most of the runs that hold it.
+/// enters: the least of each run that begins at a slice, then the loudest of the runs that hold it.
 std::vector<float> Sustained(const Spectrogram& spectrogram, std::size_t span) {
     const std::size_t bands = spectrogram.Bands;
     const std::vector<float>& cells = spectrogram.Cells;
-    std::vector<float> least = cells, sustained = cells;
+    std::vector<float> least = cells;
     for (std::size_t cell = 0; cell < cells.size(); ++cell) {
         for (std::size_t later = 1; later < span && cell + later * bands < cells.size(); ++later)
             least[cell] = std::min(least[cell], cells[cell + later * bands]);
     }
-    for (std::size_t cell = 0; cell < cells.size(); ++cell) {
-        sustained[cell] = least[cell];
-        for (std::size_t earlier = 1; earlier < span && earlier * bands <= cell; ++earlier)
-            sustained[cell] = std::max(sustained[cell], least[cell - earlier * bands]);
-    }
-    return sustained;
+    return Loudest(least, bands, span);
 }
 
 /// Each band at its own level or at its last one fading steadily, whichever is louder.
@@ -188,16 +193,6 @@ std::vector<float> RiseOver(const std::vector<float>& cells, const std::vector<f
         }
     }
     return rise;
-}
-
-/// Each band at the loudest it has been over its last `slices`.
-std::vector<float> Loudest(const std::vector<float>& cells, std::size_t bands, std::size_t slices) {
-    std::vector<float> loudest = cells;
-    for (std::size_t cell = bands; cell < loudest.size(); ++cell) {
-        for (std::size_t back = 1; back < slices && back * bands <= cell; ++back)
-            loudest[cell] = std::max(loudest[cell], cells[cell - back * bands]);
-    }
-    return loudest;
 }
 
 Flux Measure(Spectrogram& spectrogram, float loud) {
