@@ -25,7 +25,9 @@
 // times over, for the bands of a held note swell in turn there with its vibrato. Every other peak must also lift one
 // band at least above the loudest that it and its neighbours were in the 80 ms before: the partials of a struck bell,
 // or of strings left ringing, beat, dipping and swelling back as the next notes are struck, but they only regain what
-// they had, which a new note tops.
+// they had, which a new note tops. A soft note between louder ones struck ten a second may not, for they leave more in
+// its bands than it brings, but it lifts all of them at once, far above the median flux around it and to the song's
+// mean flux, where a beating partial swells alone.
 
 namespace Engine {
 namespace {
@@ -58,7 +60,8 @@ constexpr float kFreshShare = 0.4f;         // of a sparse peak's flux, that mus
 constexpr std::size_t kLastingSlices = 6;   // that a note keeps its level for; a burst, smeared by the window, does not
 constexpr float kLastingShare = 0.125f;     // of a peak's flux that it must keep, just after a strong attack
 constexpr float kSparseLocalMedians = 3;    // times the median flux around it that a peak must top, if sparse
-constexpr float kDenseWakeMedians = 9;      // and after a strong attack if dense, as other notes and echoes crowd it
+constexpr float kDenseMedians = 9;          // and after a strong attack if dense, as other notes and echoes crowd it,
+                                            // or to be struck anew without renewing a band
 constexpr float kRenewal = 0.15f;           // by which a band must top its loudest of the 80 ms before: 1.3 dB if loud
 
 /// The amplitude of each band, slice by slice.
@@ -258,7 +261,8 @@ std::vector<double> PickPeaks(const Flux& flux, double sliceSeconds) {
     const float flicker = Percentile(rise, 50, 1);  // what the flux mostly is between attacks
     const std::vector<float> sparseness =
         Sparseness(rise, std::max(kStrongShare * strong, kStrongMedians * flicker), sliceSeconds);
-    const float prominence = kProminence * Mean(rise);
+    const float mean = Mean(rise);
+    const float prominence = kProminence * mean;
     const auto freshShare = [&](std::size_t slice) {
         return std::ranges::max(Around(flux.FreshRise, slice, kFreshReach, 1)) / rise[slice];
     };
@@ -279,13 +283,17 @@ std::vector<double> PickPeaks(const Flux& flux, double sliceSeconds) {
         // what it keeps tells it from the attack's burst and the room's echo.
         const float median = Percentile(around, 50, 1);
         if (keepsInWake(slice)) {
-            const float medians = std::lerp(kDenseWakeMedians, kSparseLocalMedians, sparseness[slice]);
+            const float medians = std::lerp(kDenseMedians, kSparseLocalMedians, sparseness[slice]);
             return rise[slice] > std::max(medians * median, median + prominence);
         }
+        // A note struck anew lifts all its bands at once, far above the flicker around it and as far as the song's
+        // attacks mostly reach, though a louder one just before may have left more in each; a beating partial swells
+        // alone, and only regains what it had.
+        const bool struckAnew = rise[slice] > std::max(kDenseMedians * median, mean);
         const float margin = std::max(prominence, sparseness[slice] * kSparseProminence * strong);
         return rise[slice] > Mean(around) + std::max(margin, sparseness[slice] * kSparseMedians * flicker) &&
                rise[slice] > sparseness[slice] * kSparseLocalMedians * median &&
-               freshShare(slice) >= sparseness[slice] * kFreshShare && flux.Renewal[slice] >= kRenewal;
+               freshShare(slice) >= sparseness[slice] * kFreshShare && (struckAnew || flux.Renewal[slice] >= kRenewal);
     };
     std::vector<double> onsets;
     for (std::size_t slice = 0; slice < rise.size(); ++slice) {

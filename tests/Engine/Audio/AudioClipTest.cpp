@@ -200,6 +200,37 @@ TEST(Onsets, BellsStruckFastAreFoundOnceEachThoughTheirPartialsBeat) {
         EXPECT_NEAR(onsets[i], 0.3 + kApart * i, 0.02);
 }
 
+TEST(Onsets, ASoftNoteStruckTenASecondBetweenLoudOnesIsFound) {
+    // Short notes struck ten a second, each held 150 ms and then damped, loud and soft by turns, on the same key or a
+    // semitone apart: the soft one's bands never top what the loud one still holds in them.
+    const struct {
+        double Step, Gain;  // semitones and amplitude of the soft notes against the loud ones
+    } kCases[] = {{0, 0.5}, {0, 0.18}, {1, 0.18}};
+    constexpr double kFirst = 0.3, kApart = 0.1, kHeld = 0.15, kDamped = 0.02;  // seconds
+    constexpr int kNotes = 60;
+    const TempFolder folder;
+    for (const auto& [step, gain] : kCases) {
+        SCOPED_TRACE(fmt::format("{} semitones apart, {:.0f} dB under", step, -20 * std::log10(gain)));
+        const auto file = Recording::Write(folder / "staccato.wav", 7, 44'100, [&](double time) {
+            double sound = 0;
+            for (int note = 0; note < kNotes; ++note) {
+                const double age = time - kFirst - kApart * note, soft = note % 2;
+                if (age < 0 || age > kHeld + 10 * kDamped)
+                    continue;
+                const double phase = 2 * std::numbers::pi * 330 * std::exp2(soft * step / 12) * age;
+                const double damper = age < kHeld ? 1 : std::exp(-(age - kHeld) / kDamped);
+                sound += (soft ? gain : 1) * damper * 0.3 * std::exp(-age / 0.3) *
+                         (std::sin(phase) + 0.5 * std::sin(2 * phase) + 0.3 * std::sin(3 * phase));
+            }
+            return sound;
+        });
+        const std::vector<double> onsets = DetectOnsets(*AudioClip::FromFile(file));
+        ASSERT_EQ(onsets.size(), static_cast<std::size_t>(kNotes));
+        for (std::size_t i = 0; i < onsets.size(); ++i)
+            EXPECT_NEAR(onsets[i], kFirst + kApart * i, 0.02);
+    }
+}
+
 TEST(Onsets, SilenceAndCutOffFilesHaveNone) {
     const TempFolder folder;
     const auto silence = Recording::Write(folder / "silence.ogg", 5, 44'100, [](double) { return 0; });
