@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <sndfile.hh>
 
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
 #include <set>
@@ -187,6 +188,28 @@ TEST(QuietTakes, ABowedNoteHeldWithVibratoIsHeardOnce) {
             Judge(take, recording, Engine::DetectOnsets(*Engine::AudioClip::FromFile(folder / "take.wav")));
         EXPECT_GE(verdict.Agreed.F, 0.9) << "seed " << seed;
         EXPECT_LE(verdict.Agreed.Extra, 0.1) << "seed " << seed;
+    }
+}
+
+TEST(QuietTakes, FastNotesWithNoPulseHaveNoOnsetsBetweenThem) {
+    // Notes struck 0.25 to 0.4 s apart at no steady beat: between them a released key bumps and a bell's partials beat,
+    // far softer than the strikes and lifting no band much above what it held just before.
+    const std::vector<QuietGroup> groups = QuietGroups();
+    const TempFolder folder;
+    for (const std::string name : {"electric piano short notes, dry at -30 dB, white hiss 50 dB under",
+                                   "tubular bells staccato fast in a small room into a limiter"}) {
+        const auto group = std::ranges::find(groups, name, &QuietGroup::Name);
+        ASSERT_NE(group, groups.end()) << name;
+        for (const unsigned seed : {7u, 8u}) {
+            QuietTake take = group->Take;
+            take.Seed = seed;
+            const QuietRecording recording = RecordQuietTake(take);
+            WriteRecording(recording, folder / "take.wav");
+            const QuietVerdict verdict =
+                Judge(take, recording, Engine::DetectOnsets(*Engine::AudioClip::FromFile(folder / "take.wav")));
+            EXPECT_GE(verdict.Agreed.F, 0.9) << name << ", seed " << seed;
+            EXPECT_LE(verdict.Agreed.Extra, 0.1) << name << ", seed " << seed;
+        }
     }
 }
 

@@ -27,7 +27,10 @@
 // or of strings left ringing, beat, dipping and swelling back as the next notes are struck, but they only regain what
 // they had, which a new note tops. A soft note between louder ones struck ten a second may not, for they leave more in
 // its bands than it brings, but it lifts all of them at once, far above the median flux around it and to the song's
-// mean flux, where a beating partial swells alone.
+// mean flux, where a beating partial swells alone. A peak that is no strong attack and lifts no band by 3.5 dB so, as
+// a hall's late echoes swell between fast notes, a released key bumps and a bell's partials beat, must keep the pulse
+// of the strong attacks of the second around it, most of them a whole number of half-beats away, as a soft voice
+// under a chorus does; the beat is what the gaps between strong attacks are most often a multiple of, beyond chance.
 
 namespace Engine {
 namespace {
@@ -63,6 +66,12 @@ constexpr float kSparseLocalMedians = 3;    // times the median flux around it t
 constexpr float kDenseMedians = 9;          // and after a strong attack if dense, as other notes and echoes crowd it,
                                             // or to be struck anew without renewing a band
 constexpr float kRenewal = 0.15f;           // by which a band must top its loudest of the 80 ms before: 1.3 dB if loud
+constexpr float kSoftRenewal = 0.4f;        // and by which it must, if the peak is soft and off the pulse: 3.5 dB
+constexpr double kShortestBeat = 0.1, kLongestBeat = 0.5;  // seconds, the song's beat that is sought
+constexpr double kBeatStep = 0.002;                        // seconds between the beats tried
+constexpr double kOnBeat = 0.02;                           // seconds off a whole number of beats, at most
+constexpr double kPulseReach = 1;                          // seconds either side whose strong attacks keep a pulse
+constexpr float kPulseShare = 0.7f;  // of the strong attacks around it that a soft peak on the pulse is half-beats from
 
 /// The amplitude of each band, slice by slice.
 struct Spectrogram {
@@ -236,31 +245,64 @@ float StrongLevel(std::span<const float> flux, double sliceSeconds) {
     return Percentile(loudest, 50, 1);
 }
 
+/// The slices of the song's strong attacks.
+std::vector<std::size_t> StrongAttacks(std::span<const float> flux, float strongFrom) {
+    std::vector<std::size_t> attacks;
+    for (std::size_t slice = 0; slice < flux.size(); ++slice) {
+        if (flux[slice] > strongFrom && IsPeak(flux, slice, kEchoReach))
+            attacks.push_back(slice);
+    }
+    return attacks;
+}
+
 /// How sparse the music is around each slice, from 0 among as many strong attacks as dense music has to 1 among as few
 /// as the sparse have, in the seconds around it. It changes by a little with each attack, so a few cannot flip it.
-std::vector<float> Sparseness(std::span<const float> flux, float strongFrom, double sliceSeconds) {
-    std::vector<std::size_t> strongBefore(flux.size() + 1);
-    for (std::size_t slice = 0; slice < flux.size(); ++slice) {
-        strongBefore[slice + 1] = strongBefore[slice] + (flux[slice] > strongFrom && IsPeak(flux, slice, kEchoReach));
-    }
+std::vector<float> Sparseness(std::span<const std::size_t> attacks, std::size_t slices, double sliceSeconds) {
     const auto reach = static_cast<std::size_t>(kSparseReach / sliceSeconds);
-    std::vector<float> sparseness(flux.size());
-    for (std::size_t slice = 0; slice < flux.size(); ++slice) {
-        const std::size_t first = slice - std::min(slice, reach), end = std::min(slice + reach + 1, flux.size());
-        const double perSecond = static_cast<double>(strongBefore[end] - strongBefore[first]) /
-                                 (sliceSeconds * static_cast<double>(end - first));
+    std::vector<float> sparseness(slices);
+    for (std::size_t slice = 0; slice < slices; ++slice) {
+        const std::size_t first = slice - std::min(slice, reach), end = std::min(slice + reach + 1, slices);
+        const auto count = std::ranges::lower_bound(attacks, end) - std::ranges::lower_bound(attacks, first);
+        const double perSecond = static_cast<double>(count) / (sliceSeconds * static_cast<double>(end - first));
         sparseness[slice] = static_cast<float>(
             std::clamp((kDensePerSecond - perSecond) / (kDensePerSecond - kSparsePerSecond), 0.0, 1.0));
     }
     return sparseness;
 }
 
+/// How far a gap is from a whole number of beats, in seconds.
+double OffBeat(double gap, double beat) {
+    return std::abs(gap - beat * std::round(gap / beat));
+}
+
+/// The song's beat, in seconds: the one that the gaps between strong attacks a second apart or less are most often a
+/// whole number of, beyond the share that chance would give. Where they keep no pulse, it is any.
+double Beat(std::span<const std::size_t> attacks, double sliceSeconds) {
+    std::vector<double> gaps;
+    for (auto first = attacks.begin(); first != attacks.end(); ++first) {
+        for (auto later = first + 1;
+             later != attacks.end() && static_cast<double>(*later - *first) * sliceSeconds <= kPulseReach; ++later)
+            gaps.push_back(static_cast<double>(*later - *first) * sliceSeconds);
+    }
+    double beat = kShortestBeat, best = -1;
+    for (double tried = kShortestBeat; tried <= kLongestBeat; tried += kBeatStep) {
+        const auto onBeat = std::ranges::count_if(gaps, [&](double gap) { return OffBeat(gap, tried) <= kOnBeat; });
+        const double beyondChance =
+            static_cast<double>(onBeat) / static_cast<double>(std::max<std::size_t>(gaps.size(), 1)) -
+            2 * kOnBeat / tried;
+        if (beyondChance > best)
+            best = beyondChance, beat = tried;
+    }
+    return beat;
+}
+
 std::vector<double> PickPeaks(const Flux& flux, double sliceSeconds) {
     const std::span<const float> rise = flux.Rise;
     const float strong = StrongLevel(rise, sliceSeconds);
     const float flicker = Percentile(rise, 50, 1);  // what the flux mostly is between attacks
-    const std::vector<float> sparseness =
-        Sparseness(rise, std::max(kStrongShare * strong, kStrongMedians * flicker), sliceSeconds);
+    const float strongFrom = std::max(kStrongShare * strong, kStrongMedians * flicker);
+    const std::vector<std::size_t> attacks = StrongAttacks(rise, strongFrom);
+    const std::vector<float> sparseness = Sparseness(attacks, rise.size(), sliceSeconds);
     const float mean = Mean(rise);
     const float prominence = kProminence * mean;
     const auto freshShare = [&](std::size_t slice) {
@@ -271,6 +313,18 @@ std::vector<double> PickPeaks(const Flux& flux, double sliceSeconds) {
     const auto keepsInWake = [&](std::size_t slice) {
         return std::ranges::max(Around(rise, slice, kMeanReach, 0)) > std::max(rise[slice], kStrongShare * strong) &&
                flux.LastingRise[slice] >= kLastingShare * rise[slice];
+    };
+    // A soft note of another voice keeps the pulse of the strong attacks around it, on their half-beats.
+    const double halfBeat = Beat(attacks, sliceSeconds) / 2;
+    const auto keepsPulse = [&](std::size_t slice) {
+        const auto reach = static_cast<std::size_t>(kPulseReach / sliceSeconds);
+        const auto first = std::ranges::lower_bound(attacks, slice - std::min(slice, reach));
+        const auto end = std::ranges::upper_bound(attacks, slice + reach);
+        const auto onBeat = std::count_if(first, end, [&](std::size_t attack) {
+            return OffBeat((static_cast<double>(attack) - static_cast<double>(slice)) * sliceSeconds, halfBeat) <=
+                   kOnBeat;
+        });
+        return end > first && static_cast<float>(onBeat) >= kPulseShare * static_cast<float>(end - first);
     };
     const auto isPeak = [&](std::size_t slice) {
         return IsPeak(rise, slice, kEchoReach) ||
@@ -293,7 +347,9 @@ std::vector<double> PickPeaks(const Flux& flux, double sliceSeconds) {
         const float margin = std::max(prominence, sparseness[slice] * kSparseProminence * strong);
         return rise[slice] > Mean(around) + std::max(margin, sparseness[slice] * kSparseMedians * flicker) &&
                rise[slice] > sparseness[slice] * kSparseLocalMedians * median &&
-               freshShare(slice) >= sparseness[slice] * kFreshShare && (struckAnew || flux.Renewal[slice] >= kRenewal);
+               freshShare(slice) >= sparseness[slice] * kFreshShare &&
+               (struckAnew || flux.Renewal[slice] >= kRenewal) &&
+               (rise[slice] > strongFrom || flux.Renewal[slice] >= kSoftRenewal || keepsPulse(slice));
     };
     std::vector<double> onsets;
     for (std::size_t slice = 0; slice < rise.size(); ++slice) {
