@@ -162,9 +162,6 @@ TEST(QuietTakes, AreWrittenInTheirChannelsAndRateAndAreTheSameFromTheSameSeed) {
 /// The groups on which the detector still falls short of the target on some seed. Their figures are shown and the case
 /// is skipped; once one meets its target on every seed, its case fails until it is taken off this list.
 const std::set<std::string> kFallingShort = {
-    "electric piano short notes, dry at -30 dB, white hiss 50 dB under",
-    "piano with the pedal down, fast in a hall, pink hiss 40 dB under",
-    "tubular bells staccato fast in a small room into a limiter",
     "violin with vibrato, a soft note after a loud one, dry over a 50 Hz hum 50 dB under, mono",
     "violin with vibrato, short notes in a small room, white hiss 30 dB under, at 22.05 kHz",
 };
