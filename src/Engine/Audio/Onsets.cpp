@@ -21,16 +21,18 @@
 // keeps some of its rise for 60 ms above what its bands had kept for as long, which the attack's burst is too short to
 // lift, as a soft low note does just after a loud one and an echo does not. Such a note must stand out from the median
 // flux around it, which the loud attack cannot lift as it lifts the mean: three times over in sparse music, more where
-// it is dense, though it may be far softer than the song's strong attacks. So must every peak in sparse music, three
-// times over, for the bands of a held note swell in turn there with its vibrato. Every other peak must also lift one
-// band at least above the loudest that it and its neighbours were in the 80 ms before: the partials of a struck bell,
-// or of strings left ringing, beat, dipping and swelling back as the next notes are struck, but they only regain what
-// they had, which a new note tops. A soft note between louder ones struck ten a second may not, for they leave more in
-// its bands than it brings, but it lifts all of them at once, far above the median flux around it and to the song's
-// mean flux, where a beating partial swells alone. A peak that is no strong attack and lifts no band by 3.5 dB so, as
-// a hall's late echoes swell between fast notes, a released key bumps and a bell's partials beat, must keep the pulse
-// of the strong attacks of the second around it, most of them a whole number of half-beats away, as a soft voice
-// under a chorus does; the beat is what the gaps between strong attacks are most often a multiple of, beyond chance.
+// it is dense, though it may be far softer than the song's strong attacks, unless its bands keep their rise for 200 ms
+// clear of the most that the hiss in each keeps so long, as a held note does and the flicker of a steady hiss does not.
+// Every peak in sparse music must stand out from that median as well, three times over, for the bands of a held note
+// swell in turn there with its vibrato. Every other peak must also lift one band at least above the loudest that it and
+// its neighbours were in the 80 ms before: the partials of a struck bell, or of strings left ringing, beat, dipping and
+// swelling back as the next notes are struck, but they only regain what they had, which a new note tops. A soft note
+// between louder ones struck ten a second may not, for they leave more in its bands than it brings, but it lifts all of
+// them at once, far above the median flux around it and to the song's mean flux, where a beating partial swells alone.
+// A peak that is no strong attack and lifts no band by 3.5 dB so, as a hall's late echoes swell between fast notes, a
+// released key bumps and a bell's partials beat, must keep the pulse of the strong attacks of the second around it,
+// most of them a whole number of half-beats away, as a soft voice under a chorus does; the beat is what the gaps
+// between strong attacks are most often a multiple of, beyond chance.
 
 namespace Engine {
 namespace {
@@ -67,6 +69,9 @@ constexpr float kDenseMedians = 9;          // and after a strong attack if dens
                                             // or to be struck anew without renewing a band
 constexpr float kRenewal = 0.15f;           // by which a band must top its loudest of the 80 ms before: 1.3 dB if loud
 constexpr float kSoftRenewal = 0.4f;        // and by which it must, if the peak is soft and off the pulse: 3.5 dB
+constexpr std::size_t kHeldOnSlices = 20;   // that a held note keeps its level; a hall's echo of a burst does not
+constexpr int kFloorPercent = 99;           // of a band's slices, all but where notes begin: what its hiss keeps
+constexpr float kWakeHeldOn = 1;            // that a soft note in a wake keeps clear of its bands' hiss: 8.7 dB in all
 constexpr double kShortestBeat = 0.1, kLongestBeat = 0.5;  // seconds, the song's beat that is sought
 constexpr double kBeatStep = 0.002;                        // seconds between the beats tried
 constexpr double kOnBeat = 0.02;                           // seconds off a whole number of beats, at most
@@ -163,23 +168,50 @@ struct Flux {
     std::vector<float> FreshRise;
     std::vector<float> LastingRise;
     std::vector<float> Renewal;  // how far the band that rises most tops the loudest it was in the 80 ms before
+    std::vector<float> HeldOn;   // how much of their rise the bands keep for 200 ms, beyond what their hiss keeps
 };
 
-/// How much of each slice's rise the bands keep for the next few slices, above what they and their neighbours had kept
-/// as long a moment before, which the burst of a loud attack just before is too short to lift, and a soft note lasts.
-std::vector<float> LastingRise(const std::vector<float>& cells, const std::vector<float>& sustained, std::size_t bands,
-                               std::size_t firstWhole) {
-    std::vector<float> lasting(cells.size() / bands);
-    for (std::size_t slice = firstWhole + kLag; slice + kLastingSlices <= lasting.size(); ++slice) {
+/// How much of each slice's rise each band keeps through the next `slices`, above what it and its neighbours had kept
+/// for 60 ms on end a moment before.
+std::vector<float> Kept(const std::vector<float>& cells, const std::vector<float>& sustained, std::size_t bands,
+                        std::size_t firstWhole, std::size_t slices) {
+    std::vector<float> kept(cells.size());
+    for (std::size_t slice = firstWhole + kLag; slice + slices <= cells.size() / bands; ++slice) {
         const std::span then = std::span(sustained).subspan((slice - kLag) * bands);
         for (std::size_t band = 1; band + 1 < bands; ++band) {
-            float kept = cells[slice * bands + band];
-            for (std::size_t later = 1; later < kLastingSlices; ++later)
-                kept = std::min(kept, cells[(slice + later) * bands + band]);
-            lasting[slice] += std::max(0.0f, kept - std::ranges::max(then.subspan(band - 1, 3)));
+            float least = cells[slice * bands + band];
+            for (std::size_t later = 1; later < slices; ++later)
+                least = std::min(least, cells[(slice + later) * bands + band]);
+            kept[slice * bands + band] = std::max(0.0f, least - std::ranges::max(then.subspan(band - 1, 3)));
         }
     }
+    return kept;
+}
+
+/// How much of each slice's rise the bands keep for the next few slices, which the burst of a loud attack just before
+/// is too short to lift, and a soft note lasts.
+std::vector<float> LastingRise(const std::vector<float>& cells, const std::vector<float>& sustained, std::size_t bands,
+                               std::size_t firstWhole) {
+    const std::vector<float> kept = Kept(cells, sustained, bands, firstWhole, kLastingSlices);
+    std::vector<float> lasting(cells.size() / bands);
+    for (std::size_t slice = 0; slice < lasting.size(); ++slice)
+        lasting[slice] = std::accumulate(kept.begin() + slice * bands, kept.begin() + (slice + 1) * bands, 0.0f);
     return lasting;
+}
+
+/// How much of each slice's rise the bands keep for as long as a held note does, each beyond the most that its own hiss
+/// keeps so long. A band's hiss is as steady through the song as the room and the recording, so its flicker keeps as
+/// much there all along; a note held on lifts its bands clear of that, however far under the song's loud attacks it is.
+std::vector<float> HeldOn(const std::vector<float>& cells, const std::vector<float>& sustained, std::size_t bands,
+                          std::size_t firstWhole) {
+    const std::vector<float> kept = Kept(cells, sustained, bands, firstWhole, kHeldOnSlices);
+    std::vector<float> floor(bands);
+    for (std::size_t band = 0; band < bands; ++band)
+        floor[band] = Percentile(std::span(kept).subspan(band), kFloorPercent, bands);
+    std::vector<float> heldOn(cells.size() / bands);
+    for (std::size_t cell = 0; cell < kept.size(); ++cell)
+        heldOn[cell / bands] += std::max(0.0f, kept[cell] - floor[cell % bands]);
+    return heldOn;
 }
 
 float Sum(float sum, float rise) {
@@ -219,7 +251,8 @@ Flux Measure(Spectrogram& spectrogram, float loud) {
     return {RiseOver(spectrogram.Cells, spectrogram.Cells, spectrogram.Bands, spectrogram.FirstWhole, 1),
             RiseOver(spectrogram.Cells, held, spectrogram.Bands, spectrogram.FirstWhole, kHeldNeighbours),
             LastingRise(spectrogram.Cells, sustained, spectrogram.Bands, spectrogram.FirstWhole),
-            RiseOver(spectrogram.Cells, loudest, spectrogram.Bands, spectrogram.FirstWhole, 1, Most)};
+            RiseOver(spectrogram.Cells, loudest, spectrogram.Bands, spectrogram.FirstWhole, 1, Most),
+            HeldOn(spectrogram.Cells, sustained, spectrogram.Bands, spectrogram.FirstWhole)};
 }
 
 float Mean(std::span<const float> values) {
@@ -338,7 +371,7 @@ std::vector<double> PickPeaks(const Flux& flux, double sliceSeconds) {
         const float median = Percentile(around, 50, 1);
         if (keepsInWake(slice)) {
             const float medians = std::lerp(kDenseMedians, kSparseLocalMedians, sparseness[slice]);
-            return rise[slice] > std::max(medians * median, median + prominence);
+            return rise[slice] > std::max(medians * median, median + prominence) || flux.HeldOn[slice] >= kWakeHeldOn;
         }
         // A note struck anew lifts all its bands at once, far above the flicker around it and as far as the song's
         // attacks mostly reach, though a louder one just before may have left more in each; a beating partial swells

@@ -174,6 +174,44 @@ TEST(Onsets, ASoftNoteJustAfterALoudOneIsFoundAndTheRoomsEchoOfItIsNot) {
     }
 }
 
+TEST(Onsets, ASoftLowNoteHeldJustAfterALoudOneIsHeardOverLoudHiss) {
+    // A loud high note struck with a burst every 2.5 s, and 80 ms after it a soft low note, held and rich in partials,
+    // over white hiss so loud that the soft note's rise is no more than twice the flicker of the hiss around it. Each
+    // band's hiss is as steady as the whole, so the soft note's bands keep far more of their rise than it ever does.
+    constexpr int kPairs = 8;
+    constexpr double kFirst = 0.5, kApart = 2.5, kLate = 0.08;  // seconds
+    const struct {
+        double Gain, Hiss;
+    } kCases[] = {{0.02, 0.02}, {0.015, 0.015}, {0.025, 0.025}};
+    const TempFolder folder;
+    for (const auto& [gain, hiss] : kCases) {
+        SCOPED_TRACE(fmt::format("{:.0f} dB under, hiss {}", -20 * std::log10(gain), hiss));
+        std::minstd_rand noise(11);
+        const auto random = [&] { return static_cast<double>(noise() % 2001) / 1000 - 1; };
+        const auto note = [](double pitch, double age, double fade, int partials) {
+            double sound = 0;
+            for (int partial = 1; partial <= partials; ++partial)
+                sound += std::sin(2 * std::numbers::pi * pitch * partial * age) / partial;
+            return 0.3 * std::exp(-age / fade) * sound;
+        };
+        const auto file = Recording::Write(folder / "hall.wav", 20, 44'100, [&](double time) {
+            double sound = hiss * random();
+            for (int pair = 0; pair < kPairs; ++pair) {
+                const double age = time - kFirst - kApart * pair, late = age - kLate;
+                if (age >= 0)
+                    sound += 0.4 * std::exp(-age / 0.01) * random() + note(523, age, 0.7, 3);
+                if (late >= 0)
+                    sound += gain * note(pair % 2 ? 165 : 110, late, 2, 8);
+            }
+            return sound;
+        });
+        const std::vector<double> onsets = DetectOnsets(*AudioClip::FromFile(file));
+        ASSERT_EQ(onsets.size(), 2u * kPairs);
+        for (std::size_t i = 0; i < onsets.size(); ++i)
+            EXPECT_NEAR(onsets[i], kFirst + kApart * static_cast<double>(i / 2) + (i % 2 ? kLate : 0), 0.02);
+    }
+}
+
 TEST(Onsets, BellsStruckFastAreFoundOnceEachThoughTheirPartialsBeat) {
     // A bell struck three times a second, each partial a pair a few hertz apart, so that it dips and swells back as it
     // rings on under the next strikes.
