@@ -31,8 +31,10 @@
 // them at once, far above the median flux around it and to the song's mean flux, where a beating partial swells alone.
 // A peak that is no strong attack and lifts no band by 3.5 dB so, as a hall's late echoes swell between fast notes, a
 // released key bumps and a bell's partials beat, must keep the pulse of the strong attacks of the second around it,
-// most of them a whole number of half-beats away, as a soft voice under a chorus does; the beat is what the gaps
-// between strong attacks are most often a multiple of, beyond chance.
+// most of them a whole number of half-beats away, as a soft voice under a chorus does, and so must any peak that lifts
+// no band by 8 dB so within 200 ms after an attack that it does not top by half again, for a bowed note still grows for
+// a vibrato cycle after its attack, a little at each crest; the beat is what the gaps between strong attacks are most
+// often a multiple of, beyond chance.
 
 namespace Engine {
 namespace {
@@ -77,6 +79,9 @@ constexpr double kBeatStep = 0.002;                        // seconds between th
 constexpr double kOnBeat = 0.02;                           // seconds off a whole number of beats, at most
 constexpr double kPulseReach = 1;                          // seconds either side whose strong attacks keep a pulse
 constexpr float kPulseShare = 0.7f;  // of the strong attacks around it that a soft peak on the pulse is half-beats from
+constexpr std::size_t kGrowthReach = 20;  // slices after an attack in which a bowed note still grows: a vibrato cycle
+constexpr float kGrowthShare = 1.5f;      // times the attack's flux, that a crest of that growth stays under
+constexpr float kGrowthRenewal = 0.9f;    // by which such a crest lifts no band over the 80 ms before: 8 dB if loud
 
 /// The amplitude of each band, slice by slice.
 struct Spectrogram {
@@ -359,6 +364,16 @@ std::vector<double> PickPeaks(const Flux& flux, double sliceSeconds) {
         });
         return end > first && static_cast<float>(onBeat) >= kPulseShare * static_cast<float>(end - first);
     };
+    // A bowed note still grows for a vibrato cycle after its attack, a little at each crest, and never far above it.
+    const auto growsAfterAttack = [&](std::size_t slice) {
+        if (flux.Renewal[slice] >= kGrowthRenewal)
+            return false;
+        for (std::size_t attack = slice - std::min(slice, kGrowthReach); attack < slice; ++attack) {
+            if (kGrowthShare * rise[attack] > rise[slice] && IsPeak(rise, attack, kEchoReach))
+                return true;
+        }
+        return false;
+    };
     const auto isPeak = [&](std::size_t slice) {
         return IsPeak(rise, slice, kEchoReach) ||
                (IsPeak(rise, slice, kPeakReach) && (keepsInWake(slice) || freshShare(slice) >= kFreshShare));
@@ -382,7 +397,8 @@ std::vector<double> PickPeaks(const Flux& flux, double sliceSeconds) {
                rise[slice] > sparseness[slice] * kSparseLocalMedians * median &&
                freshShare(slice) >= sparseness[slice] * kFreshShare &&
                (struckAnew || flux.Renewal[slice] >= kRenewal) &&
-               (rise[slice] > strongFrom || flux.Renewal[slice] >= kSoftRenewal || keepsPulse(slice));
+               (keepsPulse(slice) ||
+                ((rise[slice] > strongFrom || flux.Renewal[slice] >= kSoftRenewal) && !growsAfterAttack(slice)));
     };
     std::vector<double> onsets;
     for (std::size_t slice = 0; slice < rise.size(); ++slice) {
