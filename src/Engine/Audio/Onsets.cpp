@@ -28,9 +28,9 @@
 // its neighbours were in the 80 ms before: the partials of a struck bell, or of strings left ringing, beat, dipping and
 // swelling back as the next notes are struck, but they only regain what they had, which a new note tops. A soft note
 // between louder ones struck ten a second may not, for they leave more in its bands than it brings, but it lifts all of
-// them at once, far above the median flux around it and to the song's mean flux, where a beating partial swells alone;
-// where the music is dense, it need not top the mean flux around it either, which those louder notes lift as a loud
-// attack lifts it in its wake.
+// them at once, far above the median flux around it, where a beating partial swells alone, and in sparse music to the
+// song's mean flux; where the music is dense, it need not top the song's mean flux nor the mean around it, which those
+// louder notes set and lift as a loud attack lifts the mean in its wake.
 // A peak that is no strong attack and lifts no band by 3.5 dB so, as a hall's late echoes swell between fast notes, a
 // released key bumps and a bell's partials beat, must keep the pulse of the strong attacks of the second around it,
 // most of them a whole number of half-beats away, as a soft voice under a chorus does, and so must any peak that lifts
@@ -390,12 +390,12 @@ std::vector<double> PickPeaks(const Flux& flux, double sliceSeconds) {
             const float medians = std::lerp(kDenseMedians, kSparseLocalMedians, sparseness[slice]);
             return rise[slice] > std::max(medians * median, median + prominence) || flux.HeldOn[slice] >= kWakeHeldOn;
         }
-        // A note struck anew lifts all its bands at once, far above the flicker around it and as far as the song's
-        // attacks mostly reach, though a louder one just before may have left more in each; a beating partial swells
-        // alone, and only regains what it had.
-        const bool struckAnew = rise[slice] > std::max(kDenseMedians * median, mean);
-        // Where the music is dense, the louder notes either side of such a note lift the mean around it as a loud
-        // attack lifts it in its wake, so there the median, which it tops nine times over, is what it stands out from.
+        // A note struck anew lifts all its bands at once, far above the flicker around it and, where the music is
+        // sparse, as far as the song's attacks mostly reach, though a louder one just before may have left more in
+        // each; a beating partial swells alone, and only regains what it had. Where the music is dense, the louder
+        // notes either side of a soft one set the song's mean flux and lift the mean around it, as a loud attack lifts
+        // it in its wake, so there the median, which it tops nine times over, is what it stands out from.
+        const bool struckAnew = rise[slice] > std::max(kDenseMedians * median, sparseness[slice] * mean);
         const float lifted = (struckAnew ? sparseness[slice] : 1) * Mean(around);
         const float margin = std::max(prominence, sparseness[slice] * kSparseProminence * strong);
         return rise[slice] > lifted + std::max(margin, sparseness[slice] * kSparseMedians * flicker) &&

@@ -241,10 +241,10 @@ TEST(Onsets, BellsStruckFastAreFoundOnceEachThoughTheirPartialsBeat) {
 TEST(Onsets, ASoftNoteStruckTenASecondBetweenLoudOnesIsFound) {
     // Short notes struck ten a second, each held 150 ms and then damped, loud and soft by turns, on the same key or a
     // semitone or a fourth apart: the soft one's bands never top what the loud one still holds in them, and the loud
-    // ones either side of the softest lift the mean flux around it nearly to its own rise.
+    // ones either side of the softest lift the mean flux around it to its own rise and set the song's mean above it.
     const struct {
         double Step, Gain;  // semitones and amplitude of the soft notes against the loud ones
-    } kCases[] = {{0, 0.5}, {0, 0.18}, {1, 0.18}, {0, 0.12}, {5, 0.08}};
+    } kCases[] = {{0, 0.5}, {0, 0.18}, {1, 0.18}, {0, 0.12}, {5, 0.08}, {0, 0.05}, {5, 0.03}};
     constexpr double kFirst = 0.3, kApart = 0.1, kHeld = 0.15, kDamped = 0.02;  // seconds
     constexpr int kNotes = 60;
     const TempFolder folder;
