@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 // An onset is a peak in the spectral flux: how much louder the bands of a musical scale have just become. In sparse
@@ -37,6 +38,12 @@
 // no band by 8 dB so within 200 ms after an attack that it does not top by half again, for a bowed note still grows for
 // a vibrato cycle after its attack, a little at each crest; the beat is what the gaps between strong attacks are most
 // often a multiple of, beyond chance.
+// A note that comes in beneath a strong attack in sparse music, as a bowed one that swells in slowly, may make no peak
+// of its own, or a late one, but it lights the bands beneath the loud note's lowest partial and keeps them lit, far
+// above what they and their neighbours kept through the loud note's burst, which the loud note's own swell never does,
+// for it lifts its own partials. Its onset is where those bands were lowest after the burst, from where they rose; a
+// peak found near it that tops what its bands held is moved there, for it came once the note had swelled above the
+// burst.
 
 namespace Engine {
 namespace {
@@ -84,6 +91,12 @@ constexpr float kPulseShare = 0.7f;  // of the strong attacks around it that a s
 constexpr std::size_t kGrowthReach = 20;  // slices after an attack in which a bowed note still grows: a vibrato cycle
 constexpr float kGrowthShare = 1.5f;      // times the attack's flux, that a crest of that growth stays under
 constexpr float kGrowthRenewal = 0.9f;    // by which such a crest lifts no band over the 80 ms before: 8 dB if loud
+constexpr std::size_t kBurstSlices = 4;   // after a strong attack, that its burst lights bands it will not hold
+constexpr float kPartialDepth = 1;        // under the burst's loudest band, where the attack's partials are: 8.7 dB
+constexpr std::size_t kSwellSlices = 30;  // after it, by which a bowed note that came in beneath it has swelled in
+constexpr float kLitBeneath = 3;          // that the bands beneath its lowest partial must gain, all told
+constexpr float kRisenShare = 0.5f;       // of that gain, before which the new note's bands were at their lowest
+constexpr double kSameNote = 0.1;         // seconds: a peak found so near is the note that came in
 
 /// The amplitude of each band, slice by slice.
 struct Spectrogram {
@@ -91,6 +104,7 @@ struct Spectrogram {
     double SliceSeconds = 0;
     std::size_t FirstWhole = 0;  // the first slice whose window lies wholly inside the audio
     std::vector<float> Cells;
+    std::vector<float> Sustained;  // each band at the most that it kept for 60 ms on end, fading as a held note does
 };
 
 /// The first bin of each band, and the end of the last.
@@ -248,8 +262,9 @@ std::vector<float> RiseOver(const std::vector<float>& cells, const std::vector<f
 
 Flux Measure(Spectrogram& spectrogram, float loud) {
     std::vector<float> held = Held(spectrogram, spectrogram.Cells);
-    std::vector<float> sustained = Held(spectrogram, Sustained(spectrogram, kLastingSlices));
-    for (std::vector<float>* cells : {&spectrogram.Cells, &held, &sustained}) {
+    spectrogram.Sustained = Held(spectrogram, Sustained(spectrogram, kLastingSlices));
+    const std::vector<float>& sustained = spectrogram.Sustained;
+    for (std::vector<float>* cells : {&spectrogram.Cells, &held, &spectrogram.Sustained}) {
         for (float& cell : *cells)
             cell = std::log(1 + kCompression * cell / loud);
     }
@@ -336,7 +351,61 @@ double Beat(std::span<const std::size_t> attacks, double sliceSeconds) {
     return beat;
 }
 
-std::vector<double> PickPeaks(const Flux& flux, double sliceSeconds) {
+struct Beneath {
+    std::size_t From = 0;  // the slice where its bands began to rise, or 0
+    float Lit = 0;         // what they gain, all told
+};
+
+/// Where a note that came in beneath a strong attack began, and what it lit: the lowest band that the attack's burst
+/// lights nearly as far as its loudest is its lowest partial, and each band beneath the one under that, which vibrato
+/// reaches, gains by what it and its neighbours keep for 200 ms once the note has swelled in, beyond the most that they
+/// had kept for 60 ms on end until the burst was over.
+Beneath ComesInBeneath(const Spectrogram& spectrogram, std::size_t attack) {
+    const std::size_t bands = spectrogram.Bands;
+    if (attack < kEchoReach || attack + kSwellSlices + kHeldOnSlices > spectrogram.Cells.size() / bands)
+        return {};
+    const auto cells = [&](const std::vector<float>& of, std::size_t slice, std::size_t band, std::size_t count) {
+        return std::span(of).subspan(slice * bands + band, count);
+    };
+    std::vector<float> burst(bands);
+    for (std::size_t slice = attack; slice <= attack + kBurstSlices; ++slice)
+        std::ranges::transform(burst, cells(spectrogram.Cells, slice, 0, bands), burst.begin(), Most);
+    const float partials = std::ranges::max(burst) - kPartialDepth;
+    const auto lowest = static_cast<std::size_t>(
+        std::ranges::find_if(burst, [&](float level) { return level >= partials; }) - burst.begin());
+    float lit = 0;
+    std::vector<std::pair<std::size_t, float>> gaining;  // each band that gains, and the most that it had kept
+    for (std::size_t band = 1; band + 1 < lowest; ++band) {
+        float kept = 0, keeps = std::numeric_limits<float>::max();
+        for (std::size_t slice = attack - kEchoReach; slice <= attack + kBurstSlices; ++slice)
+            kept = std::max(kept, std::ranges::max(cells(spectrogram.Sustained, slice, band - 1, 3)));
+        for (std::size_t slice = attack + kSwellSlices; slice < attack + kSwellSlices + kHeldOnSlices; ++slice)
+            keeps = std::min(keeps, std::ranges::max(cells(spectrogram.Cells, slice, band - 1, 3)));
+        if (keeps > kept) {
+            lit += keeps - kept;
+            gaining.emplace_back(band, kept);
+        }
+    }
+    float least = std::numeric_limits<float>::max();
+    std::size_t trough = 0;
+    for (std::size_t slice = attack + kBurstSlices; slice < attack + kSwellSlices; ++slice) {
+        float level = 0, risen = 0;
+        for (const auto& [band, kept] : gaining) {
+            const float now = std::ranges::max(cells(spectrogram.Cells, slice, band - 1, 3));
+            level += now;
+            risen += std::max(0.0f, now - kept);
+        }
+        if (level < least)
+            least = level, trough = slice;
+        // A note that rose from the burst on, with no trough after it, is the attack's own swell.
+        if (risen >= kRisenShare * lit)
+            return {trough > attack + kBurstSlices ? trough : 0, lit};
+    }
+    return {};
+}
+
+std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) {
+    const double sliceSeconds = spectrogram.SliceSeconds;
     const std::span<const float> rise = flux.Rise;
     const float strong = StrongLevel(rise, sliceSeconds);
     const float flicker = Percentile(rise, 50, 1);  // what the flux mostly is between attacks
@@ -411,6 +480,27 @@ std::vector<double> PickPeaks(const Flux& flux, double sliceSeconds) {
         if (rise[slice] > 0 && isPeak(slice) && standsOut(slice))
             onsets.push_back((slice - 2.0) * sliceSeconds);
     }
+    // A note that comes in beneath a strong attack in sparse music is heard where its bands began to rise. Where it
+    // made no peak of its own, the bands that it lit tell of it. A peak whose rise tops what its bands held through the
+    // attack's burst came once the note had swelled above it, so it is moved back there; one that tops it not, as a
+    // soft note struck in the wake does, is where the note was struck.
+    std::vector<double> beneath;
+    for (const std::size_t attack : attacks) {
+        const auto [from, lit] = sparseness[attack] < 1 ? Beneath{} : ComesInBeneath(spectrogram, attack);
+        if (from == 0)
+            continue;
+        const double at = (from - 2.0) * sliceSeconds, loud = (attack - 2.0) * sliceSeconds;
+        const auto found = std::ranges::find_if(
+            onsets, [&](double onset) { return onset > loud && std::abs(onset - at) < kSameNote; });
+        if (found == onsets.end()) {
+            if (lit >= kLitBeneath)
+                beneath.push_back(at);
+        } else if (freshShare(static_cast<std::size_t>(std::lround(*found / sliceSeconds)) + 2) >= kFreshShare) {
+            *found = std::min(*found, at);
+        }
+    }
+    onsets.insert(onsets.end(), beneath.begin(), beneath.end());
+    std::ranges::sort(onsets);
     return onsets;
 }
 
@@ -425,7 +515,8 @@ std::vector<double> DetectOnsets(const AudioClip& clip) {
     const float loud = Percentile(spectrogram.Cells, kLoudEnd, 17);
     if (!(loud > kSilence))
         return {};
-    return PickPeaks(Measure(spectrogram, loud), spectrogram.SliceSeconds);
+    const Flux flux = Measure(spectrogram, loud);
+    return PickPeaks(flux, spectrogram);
 }
 
 }  // namespace Engine

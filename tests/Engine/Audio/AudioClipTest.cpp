@@ -212,6 +212,44 @@ TEST(Onsets, ASoftLowNoteHeldJustAfterALoudOneIsHeardOverLoudHiss) {
     }
 }
 
+TEST(Onsets, ABowedNoteSwellingInBeneathALoudOneIsFoundWhereItBegins) {
+    // A loud high note bowed every 3 s, its bite a burst in every band and its own partials swelling by 10 dB from
+    // 80 ms in, and 60 or 90 ms after it a soft low note 26 to 30 dB under it, swelling in over 150 ms and held, over
+    // white hiss 50 dB under: the soft note makes no peak of its own, but it lights the bands beneath the loud one.
+    constexpr int kPairs = 5;
+    constexpr double kFirst = 0.5, kApart = 3;  // seconds
+    const struct {
+        double Late, Gain;
+    } kCases[] = {{0.06, 0.05}, {0.09, 0.05}, {0.06, 0.03}, {0.09, 0.03}};
+    const TempFolder folder;
+    for (const auto& [late, gain] : kCases) {
+        SCOPED_TRACE(fmt::format("{:.0f} dB under, {} s later", -20 * std::log10(gain), late));
+        std::minstd_rand noise(11);
+        const auto random = [&] { return static_cast<double>(noise() % 2001) / 1000 - 1; };
+        const auto bowed = [](double pitch, double age, double swell) {
+            double sound = 0;
+            for (int partial = 1; partial <= 6; ++partial)
+                sound += std::sin(2 * std::numbers::pi * pitch * partial * age) / partial;
+            return age < 0 || age > 1.5 ? 0 : std::min(1.0, (1.5 - age) / 0.2) * swell * sound;
+        };
+        const auto file = Recording::Write(folder / "bowed.wav", 16, 44'100, [&](double time) {
+            double sound = 0.003 * random();
+            for (int pair = 0; pair < kPairs; ++pair) {
+                const double age = time - kFirst - kApart * pair, soft = age - late;
+                if (age >= 0)
+                    sound += 0.4 * std::exp(-age / 0.01) * random() +
+                             bowed(784, age, 0.1 * std::clamp(1 + 2.2 * (age - 0.08) / 0.1, 1.0, 3.2));
+                sound += gain * bowed(196, soft, 0.3 * std::clamp(soft / 0.15, 0.0, 1.0));
+            }
+            return sound;
+        });
+        const std::vector<double> onsets = DetectOnsets(*AudioClip::FromFile(file));
+        ASSERT_EQ(onsets.size(), 2u * kPairs);
+        for (std::size_t i = 0; i < onsets.size(); ++i)
+            EXPECT_NEAR(onsets[i], kFirst + kApart * static_cast<double>(i / 2) + (i % 2 ? late : 0), 0.04);
+    }
+}
+
 TEST(Onsets, BellsStruckFastAreFoundOnceEachThoughTheirPartialsBeat) {
     // A bell struck three times a second, each partial a pair a few hertz apart, so that it dips and swells back as it
     // rings on under the next strikes.
