@@ -345,12 +345,15 @@ double Beat(std::span<const std::size_t> attacks, double sliceSeconds) {
         const double beyondChance =
             static_cast<double>(onBeat) / static_cast<double>(std::max<std::size_t>(gaps.size(), 1)) -
             2 * kOnBeat / tried;
-        if (beyondChance > best)
-            best = beyondChance, beat = tried;
+        if (beyondChance > best) {
+            best = beyondChance;
+            beat = tried;
+        }
     }
     return beat;
 }
 
+/// A note that came in beneath a strong attack.
 struct Beneath {
     std::size_t From = 0;  // the slice where its bands began to rise, or 0
     float Lit = 0;         // what they gain, all told
@@ -395,8 +398,10 @@ Beneath ComesInBeneath(const Spectrogram& spectrogram, std::size_t attack) {
             level += now;
             risen += std::max(0.0f, now - kept);
         }
-        if (level < least)
-            least = level, trough = slice;
+        if (level < least) {
+            least = level;
+            trough = slice;
+        }
         // A note that rose from the burst on, with no trough after it, is the attack's own swell.
         if (risen >= kRisenShare * lit)
             return {trough > attack + kBurstSlices ? trough : 0, lit};
