@@ -14,24 +14,26 @@
 // music whose notes ring, the partials of a fading chord beat against one another and swell again, and a vibraphone's
 // motor or a singer's vibrato swells them too; the sparser the music around a peak, the more it must also stand out
 // from the song's strong attacks and from the flux that it mostly has, the flicker of its hiss or vibrato, and the more
-// of its rise must lift its bands above what they and their neighbours held a moment before. How sparse the music is
-// comes from the strong attacks alone, measured against the loudest attack of each few seconds and the song's median
-// flux, so that the flicker of a recording's hiss counts for nothing there, even where the hiss is loud. A peak must
-// top the flux of the 80 ms before it, so that a room's first echoes are no onsets, unless it lifts its bands above
-// what they held, or it follows a strong attack by no more than the 100 ms over which that lifts the mean flux, and
-// keeps some of its rise for 60 ms above what its bands had kept for as long, which the attack's burst is too short to
-// lift, as a soft low note does just after a loud one and an echo does not. Such a note must stand out from the median
-// flux around it, which the loud attack cannot lift as it lifts the mean: three times over in sparse music, more where
-// it is dense, though it may be far softer than the song's strong attacks, unless its bands keep their rise for 200 ms
-// clear of the most that the hiss in each keeps so long, as a held note does and the flicker of a steady hiss does not.
-// Every peak in sparse music must stand out from that median as well, three times over, for the bands of a held note
-// swell in turn there with its vibrato. Every other peak must also lift one band at least above the loudest that it and
-// its neighbours were in the 80 ms before: the partials of a struck bell, or of strings left ringing, beat, dipping and
-// swelling back as the next notes are struck, but they only regain what they had, which a new note tops. A soft note
-// between louder ones struck ten a second may not, for they leave more in its bands than it brings, but it lifts all of
-// them at once, far above the median flux around it, where a beating partial swells alone, and in sparse music to the
-// song's mean flux; where the music is dense, it need not top the song's mean flux nor the mean around it, which those
-// louder notes set and lift as a loud attack lifts the mean in its wake.
+// of its rise must lift its bands above what they and their neighbours held a moment before; what a band holds fades
+// slowly, as a ringing note does, but fast once the band has fallen far under it, for then its note was stopped, as a
+// bow stops when the next note begins. How sparse the music is comes from the strong attacks alone, measured against
+// the loudest attack of each few seconds and the song's median flux, so that the flicker of a recording's hiss counts
+// for nothing there, even where the hiss is loud. A peak must top the flux of the 80 ms before it, so that a room's
+// first echoes are no onsets, unless it lifts its bands above what they held, or it follows a strong attack by no more
+// than the 100 ms over which that lifts the mean flux, and keeps some of its rise for 60 ms above what its bands had
+// kept for as long, which the attack's burst is too short to lift, as a soft low note does just after a loud one and an
+// echo does not. Such a note must stand out from the median flux around it, which the loud attack cannot lift as it
+// lifts the mean: three times over in sparse music, more where it is dense, though it may be far softer than the song's
+// strong attacks, unless its bands keep their rise for 200 ms clear of the most that the hiss in each keeps so long, as
+// a held note does and the flicker of a steady hiss does not. Every peak in sparse music must stand out from that
+// median as well, three times over, for the bands of a held note swell in turn there with its vibrato. Every other peak
+// must also lift one band at least above the loudest that it and its neighbours were in the 80 ms before: the partials
+// of a struck bell, or of strings left ringing, beat, dipping and swelling back as the next notes are struck, but they
+// only regain what they had, which a new note tops. A soft note between louder ones struck ten a second may not, for
+// they leave more in its bands than it brings, but it lifts all of them at once, far above the median flux around it,
+// where a beating partial swells alone, and in sparse music to the song's mean flux; where the music is dense, it need
+// not top the song's mean flux nor the mean around it, which those louder notes set and lift as a loud attack lifts the
+// mean in its wake.
 // A peak that is no strong attack and lifts no band by 3.5 dB so, as a hall's late echoes swell between fast notes, a
 // released key bumps and a bell's partials beat, must keep the pulse of the strong attacks of the second around it,
 // most of them a whole number of half-beats away, as a soft voice under a chorus does, and so must any peak that lifts
@@ -69,6 +71,8 @@ constexpr double kSparseReach = 5;          // seconds either side in which they
 constexpr float kSparseProminence = 0.04f;  // of the strong level, that a peak in sparse music must top as well
 constexpr float kSparseMedians = 2;         // and times the song's median flux, the flicker of its hiss or vibrato
 constexpr double kHoldSeconds = 2;          // for a band's held level to fall by 60 dB
+constexpr float kStopped = 10;              // times under its held level, 20 dB, that a band is once its note stopped
+constexpr double kStoppedSeconds = 0.5;     // for the held level of a stopped note to fall by 60 dB, as a room's echo
 constexpr std::size_t kHeldNeighbours = 1;  // bands either side whose held level a fresh rise must top: as far as a
                                             // vibrato of half a semitone moves a partial, and a new note further
 constexpr int kFreshReach = 2;              // slices before it, and one after, where that rise may peak
@@ -175,11 +179,18 @@ std::vector<float> Sustained(const Spectrogram& spectrogram, std::size_t span) {
     return Loudest(least, bands, span);
 }
 
-/// Each band at its own level or at its last one fading steadily, whichever is louder.
-std::vector<float> Held(const Spectrogram& spectrogram, std::vector<float> held) {
-    const auto fading = static_cast<float>(std::pow(10, -3 * spectrogram.SliceSeconds / kHoldSeconds));
-    for (std::size_t cell = spectrogram.Bands; cell < held.size(); ++cell)
-        held[cell] = std::max(held[cell], fading * held[cell - spectrogram.Bands]);
+/// Each band at its own level or at its last one fading steadily, whichever is louder. Once the band has fallen far
+/// under that, its note was stopped, as a bow stops when the next note begins, and what it held fades over
+/// `stoppedSeconds` instead; a ringing note fades slowly and its beating partials swell back before they fall so far.
+std::vector<float> Held(const Spectrogram& spectrogram, std::vector<float> held, double stoppedSeconds = kHoldSeconds) {
+    const auto fading = [&](double seconds) {
+        return static_cast<float>(std::pow(10, -3 * spectrogram.SliceSeconds / seconds));
+    };
+    const float ringing = fading(kHoldSeconds), stopped = fading(stoppedSeconds);
+    for (std::size_t cell = spectrogram.Bands; cell < held.size(); ++cell) {
+        const float last = held[cell - spectrogram.Bands];
+        held[cell] = std::max(held[cell], (kStopped * held[cell] < last ? stopped : ringing) * last);
+    }
     return held;
 }
 
@@ -261,7 +272,7 @@ std::vector<float> RiseOver(const std::vector<float>& cells, const std::vector<f
 }
 
 Flux Measure(Spectrogram& spectrogram, float loud) {
-    std::vector<float> held = Held(spectrogram, spectrogram.Cells);
+    std::vector<float> held = Held(spectrogram, spectrogram.Cells, kStoppedSeconds);
     spectrogram.Sustained = Held(spectrogram, Sustained(spectrogram, kLastingSlices));
     const std::vector<float>& sustained = spectrogram.Sustained;
     for (std::vector<float>* cells : {&spectrogram.Cells, &held, &spectrogram.Sustained}) {

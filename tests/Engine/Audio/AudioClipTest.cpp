@@ -341,6 +341,40 @@ TEST(Onsets, ShortBowedNotesAreFoundOnceEachThoughTheyGrowAtTheirVibratosCrests)
         EXPECT_NEAR(onsets[i], starts[i], 0.03);
 }
 
+TEST(Onsets, LegatoBowedNotesThatReturnToTheToneBeforeAreFoundOnceEach) {
+    // A bowed line that steps back and forth by a tone, each note stopped as the next begins, 0.3 to 0.5 s apart, with
+    // a vibrato of 40 cents either way 5.5 times a second, over white hiss 30 dB under it. Each note comes back to the
+    // bands of the one before last, which were left ringing no longer.
+    constexpr std::array kSteps{0, 2, 0, 2, 4, 2, 4, 6, 4, 2, 0, 2};  // semitones above the first note
+    constexpr std::array kApart{0.35, 0.42, 0.31, 0.47, 0.36, 0.5, 0.33, 0.44, 0.3, 0.39, 0.48};  // seconds
+    constexpr double kFirst = 0.5, kStopped = 0.02;                                               // seconds
+    constexpr double kVibrato = 2 * std::numbers::pi * 5.5, kDepth = 40 * std::numbers::ln2 / 1200;
+    std::vector<double> starts{kFirst};
+    for (const double apart : kApart)
+        starts.push_back(starts.back() + apart);
+    std::minstd_rand noise(17);
+    const TempFolder folder;
+    const auto file = Recording::Write(folder / "legato.wav", starts.back() + 1, 22'050, [&](double time) {
+        double sound = 0.01 * (static_cast<double>(noise() % 2001) / 1000 - 1);
+        for (std::size_t note = 0; note < starts.size(); ++note) {
+            const double age = time - starts[note];
+            const double left = note + 1 < starts.size() ? time - starts[note + 1] : age - 0.6;
+            if (age < 0 || left > 10 * kStopped)
+                continue;
+            const double bow = std::min(1.0, age / 0.03) * (left > 0 ? std::exp(-left / kStopped) : 1);
+            const double phase = 2 * std::numbers::pi * 392 * std::exp2(kSteps[note] / 12.0) *
+                                 (age + kDepth * (1 - std::cos(kVibrato * age)) / kVibrato);
+            for (int partial = 1; partial <= 6; ++partial)
+                sound += 0.15 / partial * bow * std::sin(partial * phase);
+        }
+        return sound;
+    });
+    const std::vector<double> onsets = DetectOnsets(*AudioClip::FromFile(file));
+    ASSERT_EQ(onsets.size(), starts.size());
+    for (std::size_t i = 0; i < onsets.size(); ++i)
+        EXPECT_NEAR(onsets[i], starts[i], 0.03);
+}
+
 TEST(Onsets, SilenceAndCutOffFilesHaveNone) {
     const TempFolder folder;
     const auto silence = Recording::Write(folder / "silence.ogg", 5, 44'100, [](double) { return 0; });
