@@ -37,9 +37,9 @@
 // A peak that is no strong attack and lifts no band by 3.5 dB so, as a hall's late echoes swell between fast notes, a
 // released key bumps and a bell's partials beat, must keep the pulse of the strong attacks of the second around it,
 // most of them a whole number of half-beats away, as a soft voice under a chorus does, and so must any peak that lifts
-// no band by 8 dB so within 200 ms after an attack that it does not top by half again, for a bowed note still grows for
-// a vibrato cycle after its attack, a little at each crest; the beat is what the gaps between strong attacks are most
-// often a multiple of, beyond chance.
+// no band by 8 dB so within 250 ms after an attack that it does not top by half again, for a bowed note still grows for
+// a vibrato cycle after its attack, a little at each crest, and a slow vibrato's cycle is a quarter of a second; the
+// beat is what the gaps between strong attacks are most often a multiple of, beyond chance.
 // A note that comes in beneath a strong attack in sparse music, as a bowed one that swells in slowly, may make no peak
 // of its own, or a late one, but it lights the bands beneath the loud note's lowest partial and keeps them lit, far
 // above what they and their neighbours kept through the loud note's burst, which the loud note's own swell never does,
@@ -92,7 +92,7 @@ constexpr double kBeatStep = 0.002;                        // seconds between th
 constexpr double kOnBeat = 0.02;                           // seconds off a whole number of beats, at most
 constexpr double kPulseReach = 1;                          // seconds either side whose strong attacks keep a pulse
 constexpr float kPulseShare = 0.7f;  // of the strong attacks around it that a soft peak on the pulse is half-beats from
-constexpr std::size_t kGrowthReach = 20;  // slices after an attack in which a bowed note still grows: a vibrato cycle
+constexpr std::size_t kGrowthReach = 25;  // slices after an attack in which a bowed note grows: a slow vibrato's cycle
 constexpr float kGrowthShare = 1.5f;      // times the attack's flux, that a crest of that growth stays under
 constexpr float kGrowthRenewal = 0.9f;    // by which such a crest lifts no band over the 80 ms before: 8 dB if loud
 constexpr std::size_t kBurstSlices = 4;   // after a strong attack, that its burst lights bands it will not hold

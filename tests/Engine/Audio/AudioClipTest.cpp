@@ -309,36 +309,47 @@ TEST(Onsets, ASoftNoteStruckTenASecondBetweenLoudOnesIsFound) {
 }
 
 TEST(Onsets, ShortBowedNotesAreFoundOnceEachThoughTheyGrowAtTheirVibratosCrests) {
-    // Short bowed notes 0.3 to 0.5 s apart at no steady beat, over white hiss 30 dB under them. The bow still drives
-    // each note after its attack: it grows by 6 dB over 250 ms, and swells by 7 dB at each crest of its vibrato as its
-    // partials sweep across the body's resonances.
+    // Short bowed notes at no steady beat, over white hiss 30 dB under them. The bow still drives each note after its
+    // attack: it grows by 6 dB over 250 ms, and swells at each crest of its vibrato as its partials sweep across the
+    // body's resonances, the first crest a whole cycle after the attack: 180 ms on at a quick vibrato, 240 ms on at a
+    // slow one, whose notes are held longer and swell further.
+    struct Case {
+        double PerSecond;  // vibrato cycles
+        double Longer;     // seconds added to each gap
+        double Held;       // seconds before the bow stops
+        double Swell;      // at each crest: 7 dB at 0.55, 8 dB at 0.6
+    };
     constexpr std::array kSteps{0, 3, 7, 5, 10, 8, 12, 2, 9, 4, 11, 6};  // semitones above the first note
     constexpr std::array kApart{0.42, 0.31, 0.47, 0.36, 0.5, 0.33, 0.44, 0.3, 0.39, 0.48, 0.34};  // seconds
-    constexpr double kFirst = 0.5, kVibrato = 2 * std::numbers::pi * 5.5, kHeld = 0.28, kDamped = 0.02;
-    std::vector<double> starts{kFirst};
-    for (const double apart : kApart)
-        starts.push_back(starts.back() + apart);
-    std::minstd_rand noise(13);
-    const TempFolder folder;
-    const auto file = Recording::Write(folder / "short.wav", starts.back() + 1, 22'050, [&](double time) {
-        double sound = 0.01 * (static_cast<double>(noise() % 2001) / 1000 - 1);
-        for (std::size_t note = 0; note < starts.size(); ++note) {
-            const double age = time - starts[note];
-            if (age < 0 || age > kHeld + 10 * kDamped)
-                continue;
-            const double swell = 1 - 0.55 * (1 - std::pow(0.5 + 0.5 * std::cos(kVibrato * age), 4));
-            const double bow = std::min(1.0, age / 0.03) * std::min(2.0, 1 + age / 0.25) * swell *
-                               (age < kHeld ? 1 : std::exp(-(age - kHeld) / kDamped));
-            const double phase = 2 * std::numbers::pi * 392 * std::exp2(kSteps[note] / 12.0) * age;
-            for (int partial = 1; partial <= 6; ++partial)
-                sound += 0.15 / partial * bow * std::sin(partial * phase);
-        }
-        return sound;
-    });
-    const std::vector<double> onsets = DetectOnsets(*AudioClip::FromFile(file));
-    ASSERT_EQ(onsets.size(), starts.size());
-    for (std::size_t i = 0; i < onsets.size(); ++i)
-        EXPECT_NEAR(onsets[i], starts[i], 0.03);
+    constexpr double kFirst = 0.5, kDamped = 0.02;
+    for (const Case& take : {Case{5.5, 0, 0.28, 0.55}, Case{4.2, 0.12, 0.36, 0.6}}) {
+        SCOPED_TRACE(take.PerSecond);
+        const double vibrato = 2 * std::numbers::pi * take.PerSecond;
+        std::vector<double> starts{kFirst};
+        for (const double apart : kApart)
+            starts.push_back(starts.back() + apart + take.Longer);
+        std::minstd_rand noise(13);
+        const TempFolder folder;
+        const auto file = Recording::Write(folder / "short.wav", starts.back() + 1, 22'050, [&](double time) {
+            double sound = 0.01 * (static_cast<double>(noise() % 2001) / 1000 - 1);
+            for (std::size_t note = 0; note < starts.size(); ++note) {
+                const double age = time - starts[note];
+                if (age < 0 || age > take.Held + 10 * kDamped)
+                    continue;
+                const double swell = 1 - take.Swell * (1 - std::pow(0.5 + 0.5 * std::cos(vibrato * age), 4));
+                const double bow = std::min(1.0, age / 0.03) * std::min(2.0, 1 + age / 0.25) * swell *
+                                   (age < take.Held ? 1 : std::exp(-(age - take.Held) / kDamped));
+                const double phase = 2 * std::numbers::pi * 392 * std::exp2(kSteps[note] / 12.0) * age;
+                for (int partial = 1; partial <= 6; ++partial)
+                    sound += 0.15 / partial * bow * std::sin(partial * phase);
+            }
+            return sound;
+        });
+        const std::vector<double> onsets = DetectOnsets(*AudioClip::FromFile(file));
+        ASSERT_EQ(onsets.size(), starts.size());
+        for (std::size_t i = 0; i < onsets.size(); ++i)
+            EXPECT_NEAR(onsets[i], starts[i], 0.03);
+    }
 }
 
 TEST(Onsets, LegatoBowedNotesThatReturnToTheToneBeforeAreFoundOnceEach) {
