@@ -34,12 +34,14 @@
 // where a beating partial swells alone, and in sparse music to the song's mean flux; where the music is dense, it need
 // not top the song's mean flux nor the mean around it, which those louder notes set and lift as a loud attack lifts the
 // mean in its wake.
+//
 // A peak that is no strong attack and lifts no band by 3.5 dB so, as a hall's late echoes swell between fast notes, a
 // released key bumps and a bell's partials beat, must keep the pulse of the strong attacks of the second around it,
 // most of them a whole number of half-beats away, as a soft voice under a chorus does, and so must any peak that lifts
 // no band by 8 dB so within 250 ms after an attack that it does not top by half again, for a bowed note still grows for
 // a vibrato cycle after its attack, a little at each crest, and a slow vibrato's cycle is a quarter of a second; the
 // beat is what the gaps between strong attacks are most often a multiple of, beyond chance.
+//
 // A note that comes in beneath a strong attack in sparse music, as a bowed one that swells in slowly, may make no peak
 // of its own, or a late one, but it lights the bands beneath the loud note's lowest partial and keeps them lit, far
 // above what they and their neighbours kept through the loud note's burst, which the loud note's own swell never does,
