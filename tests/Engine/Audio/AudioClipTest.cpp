@@ -12,8 +12,37 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <span>
 
 using namespace Engine;
+
+namespace {
+
+/// Where a line of notes begins: at `first`, then each `apart` and `longer` seconds after the last.
+std::vector<double> Starts(double first, std::span<const double> apart, double longer = 0) {
+    std::vector<double> starts{first};
+    for (const double gap : apart)
+        starts.push_back(starts.back() + gap + longer);
+    return starts;
+}
+
+/// A bowed string's six partials at `phase`, each softer than the last, as loud as the bow drives it.
+double Bowed(double bow, double phase) {
+    double sound = 0;
+    for (int partial = 1; partial <= 6; ++partial)
+        sound += 0.15 / partial * bow * std::sin(partial * phase);
+    return sound;
+}
+
+/// The onsets found in `file`, one within 30 ms of each start.
+void ExpectOnsetsAt(const std::filesystem::path& file, const std::vector<double>& starts) {
+    const std::vector<double> onsets = DetectOnsets(*AudioClip::FromFile(file));
+    ASSERT_EQ(onsets.size(), starts.size());
+    for (std::size_t i = 0; i < onsets.size(); ++i)
+        EXPECT_NEAR(onsets[i], starts[i], 0.03);
+}
+
+}  // namespace
 
 TEST(AudioClip, EveryFormatDecodesAndSeeksAtAnyRate) {
     const TempFolder folder;
@@ -325,9 +354,7 @@ TEST(Onsets, ShortBowedNotesAreFoundOnceEachThoughTheyGrowAtTheirVibratosCrests)
     for (const Case& take : {Case{5.5, 0, 0.28, 0.55}, Case{4.2, 0.12, 0.36, 0.6}}) {
         SCOPED_TRACE(take.PerSecond);
         const double vibrato = 2 * std::numbers::pi * take.PerSecond;
-        std::vector<double> starts{kFirst};
-        for (const double apart : kApart)
-            starts.push_back(starts.back() + apart + take.Longer);
+        const std::vector<double> starts = Starts(kFirst, kApart, take.Longer);
         std::minstd_rand noise(13);
         const TempFolder folder;
         const auto file = Recording::Write(folder / "short.wav", starts.back() + 1, 22'050, [&](double time) {
@@ -339,16 +366,11 @@ TEST(Onsets, ShortBowedNotesAreFoundOnceEachThoughTheyGrowAtTheirVibratosCrests)
                 const double swell = 1 - take.Swell * (1 - std::pow(0.5 + 0.5 * std::cos(vibrato * age), 4));
                 const double bow = std::min(1.0, age / 0.03) * std::min(2.0, 1 + age / 0.25) * swell *
                                    (age < take.Held ? 1 : std::exp(-(age - take.Held) / kDamped));
-                const double phase = 2 * std::numbers::pi * 392 * std::exp2(kSteps[note] / 12.0) * age;
-                for (int partial = 1; partial <= 6; ++partial)
-                    sound += 0.15 / partial * bow * std::sin(partial * phase);
+                sound += Bowed(bow, 2 * std::numbers::pi * 392 * std::exp2(kSteps[note] / 12.0) * age);
             }
             return sound;
         });
-        const std::vector<double> onsets = DetectOnsets(*AudioClip::FromFile(file));
-        ASSERT_EQ(onsets.size(), starts.size());
-        for (std::size_t i = 0; i < onsets.size(); ++i)
-            EXPECT_NEAR(onsets[i], starts[i], 0.03);
+        ExpectOnsetsAt(file, starts);
     }
 }
 
@@ -360,9 +382,7 @@ TEST(Onsets, LegatoBowedNotesThatReturnToTheToneBeforeAreFoundOnceEach) {
     constexpr std::array kApart{0.35, 0.42, 0.31, 0.47, 0.36, 0.5, 0.33, 0.44, 0.3, 0.39, 0.48};  // seconds
     constexpr double kFirst = 0.5, kStopped = 0.02;                                               // seconds
     constexpr double kVibrato = 2 * std::numbers::pi * 5.5, kDepth = 40 * std::numbers::ln2 / 1200;
-    std::vector<double> starts{kFirst};
-    for (const double apart : kApart)
-        starts.push_back(starts.back() + apart);
+    const std::vector<double> starts = Starts(kFirst, kApart);
     std::minstd_rand noise(17);
     const TempFolder folder;
     const auto file = Recording::Write(folder / "legato.wav", starts.back() + 1, 22'050, [&](double time) {
@@ -373,17 +393,12 @@ TEST(Onsets, LegatoBowedNotesThatReturnToTheToneBeforeAreFoundOnceEach) {
             if (age < 0 || left > 10 * kStopped)
                 continue;
             const double bow = std::min(1.0, age / 0.03) * (left > 0 ? std::exp(-left / kStopped) : 1);
-            const double phase = 2 * std::numbers::pi * 392 * std::exp2(kSteps[note] / 12.0) *
-                                 (age + kDepth * (1 - std::cos(kVibrato * age)) / kVibrato);
-            for (int partial = 1; partial <= 6; ++partial)
-                sound += 0.15 / partial * bow * std::sin(partial * phase);
+            sound += Bowed(bow, 2 * std::numbers::pi * 392 * std::exp2(kSteps[note] / 12.0) *
+                                    (age + kDepth * (1 - std::cos(kVibrato * age)) / kVibrato));
         }
         return sound;
     });
-    const std::vector<double> onsets = DetectOnsets(*AudioClip::FromFile(file));
-    ASSERT_EQ(onsets.size(), starts.size());
-    for (std::size_t i = 0; i < onsets.size(); ++i)
-        EXPECT_NEAR(onsets[i], starts[i], 0.03);
+    ExpectOnsetsAt(file, starts);
 }
 
 TEST(Onsets, SilenceAndCutOffFilesHaveNone) {
