@@ -25,7 +25,10 @@
 // echo does not. Such a note must stand out from the median flux around it, which the loud attack cannot lift as it
 // lifts the mean: three times over in sparse music, more where it is dense, though it may be far softer than the song's
 // strong attacks, unless its bands keep their rise for 200 ms clear of the most that the hiss in each keeps so long, as
-// a held note does and the flicker of a steady hiss does not. Every peak in sparse music must stand out from that
+// a held note does and the flicker of a steady hiss does not. Either way it must lift a band by 3.5 dB so above the
+// loudest that it was in the 80 ms before, or keep some of its rise for 200 ms clear of the hiss, for a limiter letting
+// its gain back up after the burst, and a hall's echo of the burst swelling in, only lift the bands back towards what
+// the burst had lit, and keep none of that for so long. Every peak in sparse music must stand out from that
 // median as well, three times over, for the bands of a held note swell in turn there with its vibrato. Every other peak
 // must also lift one band at least above the loudest that it and its neighbours were in the 80 ms before: the partials
 // of a struck bell, or of strings left ringing, beat, dipping and swelling back as the next notes are struck, but they
@@ -85,7 +88,7 @@ constexpr float kSparseLocalMedians = 3;    // times the median flux around it t
 constexpr float kDenseMedians = 9;          // and after a strong attack if dense, as other notes and echoes crowd it,
                                             // or to be struck anew without renewing a band
 constexpr float kRenewal = 0.15f;           // by which a band must top its loudest of the 80 ms before: 1.3 dB if loud
-constexpr float kSoftRenewal = 0.4f;        // and by which it must, if the peak is soft and off the pulse: 3.5 dB
+constexpr float kSoftRenewal = 0.4f;        // and by which it must, if soft and off the pulse or in a wake: 3.5 dB
 constexpr std::size_t kHeldOnSlices = 20;   // that a held note keeps its level; a hall's echo of a burst does not
 constexpr int kFloorPercent = 99;           // of a band's slices, all but where notes begin: what its hiss keeps
 constexpr float kWakeHeldOn = 1;            // that a soft note in a wake keeps clear of its bands' hiss: 8.7 dB in all
@@ -471,11 +474,15 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
         const std::span around = Around(rise, slice, kMeanReach, kMeanReach);
         // A louder attack lifts the mean around it, but not the median, which is the flicker of the hiss there or of
         // the vibrato of a note that is held. A soft note in its wake is no share of the song's strong attacks, but
-        // what it keeps tells it from the attack's burst and the room's echo.
+        // what it keeps tells it from the attack's burst and the room's echo. Once the burst has passed, a limiter
+        // lets its gain back up and a hall's echo of the burst swells in, and both lift the bands back towards what
+        // the burst had lit; they lift none of them far above it, nor keep any of their rise for 200 ms clear of
+        // the hiss and of what the bands had kept, where a soft note does one or the other.
         const float median = Percentile(around, 50, 1);
         if (keepsInWake(slice)) {
             const float medians = std::lerp(kDenseMedians, kSparseLocalMedians, sparseness[slice]);
-            return rise[slice] > std::max(medians * median, median + prominence) || flux.HeldOn[slice] >= kWakeHeldOn;
+            return (flux.Renewal[slice] >= kSoftRenewal || flux.HeldOn[slice] > 0) &&
+                   (rise[slice] > std::max(medians * median, median + prominence) || flux.HeldOn[slice] >= kWakeHeldOn);
         }
         // A note struck anew lifts all its bands at once, far above the flicker around it and, where the music is
         // sparse, as far as the song's attacks mostly reach, though a louder one just before may have left more in

@@ -203,6 +203,55 @@ TEST(Onsets, ASoftNoteJustAfterALoudOneIsFoundAndTheRoomsEchoOfItIsNot) {
     }
 }
 
+TEST(Onsets, ChordsDrivenIntoALimiterInAHallAreFoundOnceEach) {
+    // The same chord plucked about once a second and left ringing, struck with a burst in every band, in a hall whose
+    // echo of the burst swells in over 30 ms and fades over 2.4 s, driven into a limiter. The limiter's gain falls
+    // within 8 ms of each burst and comes back up over the next quarter of a second, lifting every band back towards
+    // what the burst had lit as the hall's echo swells in.
+    constexpr double kFirst = 0.5, kCeiling = 0.99, kSeconds = 10;
+    constexpr double kApart[] = {1.1, 0.9, 1.3, 1.0, 1.2, 0.8, 1.1};
+    constexpr int kRate = 44'100;
+    const struct {
+        double Drive, Echo;  // the gain into the limiter, and the hall's echo against the burst
+    } kCases[] = {{2.5, 0.25}, {2.5, 0.5}, {3.2, 0.25}, {3.2, 0.5}, {4, 0.25}};
+    const std::vector<double> starts = Starts(kFirst, kApart);
+    const TempFolder folder;
+    for (const auto& [drive, echo] : kCases) {
+        SCOPED_TRACE(fmt::format("{:.0f} dB into the limiter, the echo {:.0f} dB under the burst",
+                                 20 * std::log10(drive), -20 * std::log10(echo)));
+        std::minstd_rand noise(5);
+        const auto random = [&] { return static_cast<double>(noise() % 2001) / 1000 - 1; };
+        std::vector<double> driven(static_cast<std::size_t>(kSeconds * kRate));
+        for (std::size_t index = 0; index < driven.size(); ++index) {
+            const double time = static_cast<double>(index) / kRate;
+            for (std::size_t chord = 0; chord < starts.size() && starts[chord] <= time; ++chord) {
+                const double age = time - starts[chord];
+                const double hall = echo * (1 - std::exp(-age / 0.03)) * std::exp(-age / 0.35);
+                double sound = 0.4 * (std::exp(-age / 0.01) + hall) * random();
+                for (const double hertz : {196.0, 247.0, 294.0}) {
+                    const double phase = 2 * std::numbers::pi * hertz * age;
+                    sound += 0.2 * std::exp(-age / 1.5) * (std::sin(phase) + 0.5 * std::sin(2 * phase));
+                }
+                driven[index] += drive * sound;
+            }
+        }
+        // The limiter looks ahead as far as its gain falls, and lets it back up at a steady pace.
+        std::vector<double> gains(driven.size());
+        std::ranges::transform(driven, gains.begin(),
+                               [&](double sample) { return kCeiling / std::max(kCeiling, std::abs(sample)); });
+        const double fall = 1 / (0.008 * kRate), rise = 1 / (0.25 * kRate);
+        for (std::size_t index = gains.size() - 1; index-- > 0;)
+            gains[index] = std::min(gains[index], gains[index + 1] + fall);
+        for (std::size_t index = 1; index < gains.size(); ++index)
+            gains[index] = std::min(gains[index], gains[index - 1] + rise);
+        const auto file = Recording::Write(folder / "limited.wav", kSeconds, kRate, [&](double time) {
+            const auto index = std::min(static_cast<std::size_t>(time * kRate), driven.size() - 1);
+            return gains[index] * driven[index] + 0.003 * random();
+        });
+        ExpectOnsetsAt(file, starts);
+    }
+}
+
 TEST(Onsets, ASoftLowNoteHeldJustAfterALoudOneIsHeardOverLoudHiss) {
     // A loud high note struck with a burst every 2.5 s, and 80 ms after it a soft low note, held and rich in partials,
     // over white hiss so loud that the soft note's rise is no more than twice the flicker of the hiss around it. Each
