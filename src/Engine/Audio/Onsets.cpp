@@ -43,7 +43,8 @@
 // most of them a whole number of half-beats away, as a soft voice under a chorus does, and so must any peak that lifts
 // no band by 8 dB so within 250 ms after an attack that it does not top by half again, for a bowed note still grows for
 // a vibrato cycle after its attack, a little at each crest, and a slow vibrato's cycle is a quarter of a second; the
-// beat is what the gaps between strong attacks are most often a multiple of, beyond chance.
+// beat is what the gaps between strong attacks are most often a multiple of, beyond chance, and where none is so
+// far beyond chance, as in a line played at no steady beat, there is no pulse to keep.
 //
 // A note that comes in beneath a strong attack in sparse music, as a bowed one that swells in slowly, may make no peak
 // of its own, or a late one, but it lights the bands beneath the loud note's lowest partial and keeps them lit, far
@@ -95,7 +96,10 @@ constexpr float kWakeHeldOn = 1;            // that a soft note in a wake keeps 
 constexpr double kShortestBeat = 0.1, kLongestBeat = 0.5;  // seconds, the song's beat that is sought
 constexpr double kBeatStep = 0.002;                        // seconds between the beats tried
 constexpr double kOnBeat = 0.02;                           // seconds off a whole number of beats, at most
-constexpr double kPulseReach = 1;                          // seconds either side whose strong attacks keep a pulse
+constexpr double kPulseBeyondChance = 0.4;  // of the gaps that must be whole beats beyond chance, for music to keep a
+                                            // pulse: three in five or more in our songs, a fifth at most in a line
+                                            // played at no steady beat
+constexpr double kPulseReach = 1;           // seconds either side whose strong attacks keep a pulse
 constexpr float kPulseShare = 0.7f;  // of the strong attacks around it that a soft peak on the pulse is half-beats from
 constexpr std::size_t kGrowthReach = 25;  // slices after an attack in which a bowed note grows: a slow vibrato's cycle
 constexpr float kGrowthShare = 1.5f;      // times the attack's flux, that a crest of that growth stays under
@@ -347,7 +351,8 @@ double OffBeat(double gap, double beat) {
 }
 
 /// The song's beat, in seconds: the one that the gaps between strong attacks a second apart or less are most often a
-/// whole number of, beyond the share that chance would give. Where they keep no pulse, it is any.
+/// whole number of, beyond the share that chance would give. Where no beat is kept far beyond chance, as in a line
+/// played at no steady beat, whose gaps some short beat always divides now and then, the music keeps no pulse: 0.
 double Beat(std::span<const std::size_t> attacks, double sliceSeconds) {
     std::vector<double> gaps;
     for (auto first = attacks.begin(); first != attacks.end(); ++first) {
@@ -366,7 +371,7 @@ double Beat(std::span<const std::size_t> attacks, double sliceSeconds) {
             beat = tried;
         }
     }
-    return beat;
+    return best >= kPulseBeyondChance ? beat : 0;
 }
 
 /// A note that came in beneath a strong attack.
@@ -454,7 +459,8 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
             return OffBeat((static_cast<double>(attack) - static_cast<double>(slice)) * sliceSeconds, halfBeat) <=
                    kOnBeat;
         });
-        return end > first && static_cast<float>(onBeat) >= kPulseShare * static_cast<float>(end - first);
+        return halfBeat > 0 && end > first &&
+               static_cast<float>(onBeat) >= kPulseShare * static_cast<float>(end - first);
     };
     // A bowed note still grows for a vibrato cycle after its attack, a little at each crest, and never far above it.
     const auto growsAfterAttack = [&](std::size_t slice) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -421,6 +422,44 @@ TEST(Onsets, ShortBowedNotesAreFoundOnceEachThoughTheyGrowAtTheirVibratosCrests)
         });
         ExpectOnsetsAt(file, starts);
     }
+}
+
+TEST(Onsets, TheCrestsOfShortBowedNotesAtNoSteadyBeatKeepNoPulse) {
+    // Forty short bowed notes 0.3 to 0.5 s apart at random, over white hiss 30 dB under them, each swelling at its
+    // vibrato's crests as it grows. Their gaps are no more often a whole number of any beat than chance would make
+    // them, so a crest that lands on a half-beat of some short beat keeps no pulse and is no note; nine notes in ten
+    // at least are heard.
+    constexpr double kFirst = 0.5, kHeld = 0.28, kDamped = 0.02;  // seconds
+    constexpr double kVibrato = 2 * std::numbers::pi * 5.5, kSwell = 0.55;
+    std::minstd_rand random(19);
+    std::vector<double> apart;
+    std::vector<int> steps{0};  // semitones above the first note
+    while (apart.size() < 39) {
+        apart.push_back(0.3 + 0.2 * static_cast<double>(random() % 1001) / 1000);
+        steps.push_back(static_cast<int>(random() % 13));
+    }
+    const std::vector<double> starts = Starts(kFirst, apart);
+    std::minstd_rand noise(23);
+    const TempFolder folder;
+    const auto file = Recording::Write(folder / "random.wav", starts.back() + 1, 22'050, [&](double time) {
+        double sound = 0.01 * (static_cast<double>(noise() % 2001) / 1000 - 1);
+        for (std::size_t note = 0; note < starts.size(); ++note) {
+            const double age = time - starts[note];
+            if (age < 0 || age > kHeld + 10 * kDamped)
+                continue;
+            const double swell = 1 - kSwell * (1 - std::pow(0.5 + 0.5 * std::cos(kVibrato * age), 4));
+            const double bow = std::min(1.0, age / 0.03) * std::min(2.0, 1 + age / 0.25) * swell *
+                               (age < kHeld ? 1 : std::exp(-(age - kHeld) / kDamped));
+            sound += Bowed(bow, 2 * std::numbers::pi * 392 * std::exp2(steps[note] / 12.0) * age);
+        }
+        return sound;
+    });
+    const std::vector<double> onsets = DetectOnsets(*AudioClip::FromFile(file));
+    for (const double onset : onsets) {
+        EXPECT_TRUE(std::ranges::any_of(starts, [&](double start) { return std::abs(onset - start) <= 0.03; }))
+            << onset << " s is a crest";
+    }
+    EXPECT_GE(onsets.size(), starts.size() * 9 / 10);
 }
 
 TEST(Onsets, LegatoBowedNotesThatReturnToTheToneBeforeAreFoundOnceEach) {
