@@ -38,6 +38,11 @@
 // not top the song's mean flux nor the mean around it, which those louder notes set and lift as a loud attack lifts the
 // mean in its wake.
 //
+// A strong attack that lifts a band 8 dB over the 80 ms before, and tops the flux of the 100 ms before it, as the first
+// echoes of a loud attack do not, need not lift its bands above what they held: a note bowed a semitone from a louder
+// one that has just stopped stays under what that one left held in its bands, where the room's echo kept them from
+// falling far, yet it rises far above the echo, as a beating partial does not.
+//
 // A peak that is no strong attack and lifts no band by 3.5 dB so, as a hall's late echoes swell between fast notes, a
 // released key bumps and a bell's partials beat, must keep the pulse of the strong attacks of the second around it,
 // most of them a whole number of half-beats away, as a soft voice under a chorus does, and so must any peak that lifts
@@ -103,7 +108,8 @@ constexpr double kPulseReach = 1;           // seconds either side whose strong 
 constexpr float kPulseShare = 0.7f;  // of the strong attacks around it that a soft peak on the pulse is half-beats from
 constexpr std::size_t kGrowthReach = 25;  // slices after an attack in which a bowed note grows: a slow vibrato's cycle
 constexpr float kGrowthShare = 1.5f;      // times the attack's flux, that a crest of that growth stays under
-constexpr float kGrowthRenewal = 0.9f;    // by which such a crest lifts no band over the 80 ms before: 8 dB if loud
+constexpr float kGrowthRenewal = 0.9f;    // by which a note bowed anew lifts a band over the 80 ms before, and such a
+                                          // crest none: 8 dB if loud
 constexpr std::size_t kBurstSlices = 4;   // after a strong attack, that its burst lights bands it will not hold
 constexpr float kPartialDepth = 1;        // under the burst's loudest band, where the attack's partials are: 8.7 dB
 constexpr std::size_t kSwellSlices = 30;  // after it, by which a bowed note that came in beneath it has swelled in
@@ -462,6 +468,14 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
         return halfBeat > 0 && end > first &&
                static_cast<float>(onBeat) >= kPulseShare * static_cast<float>(end - first);
     };
+    // A note bowed a semitone from a louder one that has just stopped, where the room's echo kept the louder one's
+    // bands from falling far, rises under the level that it left held there, but far above the echo; a beating
+    // partial swells back neither so far in 80 ms nor in as many bands as a strong attack lifts, and the first
+    // echoes of a loud attack follow it within 100 ms.
+    const auto bowedOverEcho = [&](std::size_t slice) {
+        return rise[slice] > strongFrom && flux.Renewal[slice] >= kGrowthRenewal &&
+               std::ranges::max(Around(rise, slice, kMeanReach, 0)) == rise[slice];
+    };
     // A bowed note still grows for a vibrato cycle after its attack, a little at each crest, and never far above it.
     const auto growsAfterAttack = [&](std::size_t slice) {
         if (flux.Renewal[slice] >= kGrowthRenewal)
@@ -500,7 +514,7 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
         const float margin = std::max(prominence, sparseness[slice] * kSparseProminence * strong);
         return rise[slice] > lifted + std::max(margin, sparseness[slice] * kSparseMedians * flicker) &&
                rise[slice] > sparseness[slice] * kSparseLocalMedians * median &&
-               freshShare(slice) >= sparseness[slice] * kFreshShare &&
+               (freshShare(slice) >= sparseness[slice] * kFreshShare || bowedOverEcho(slice)) &&
                (struckAnew || flux.Renewal[slice] >= kRenewal) &&
                (keepsPulse(slice) ||
                 ((rise[slice] > strongFrom || flux.Renewal[slice] >= kSoftRenewal) && !growsAfterAttack(slice)));

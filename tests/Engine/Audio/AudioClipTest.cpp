@@ -462,6 +462,33 @@ TEST(Onsets, TheCrestsOfShortBowedNotesAtNoSteadyBeatKeepNoPulse) {
     EXPECT_GE(onsets.size(), starts.size() * 9 / 10);
 }
 
+TEST(Onsets, ASofterBowedNoteASemitoneFromALouderOneJustStoppedIsFound) {
+    // Loud bowed notes, each stopped after 0.5 s and its bands left ringing in a small room's echo, and 0.75 s after
+    // each a note 9 dB softer a semitone above it, over white hiss: the softer note stays under the level that the loud
+    // one left held in its bands, but rises far above the echo.
+    constexpr int kPairs = 6;
+    constexpr double kFirst = 0.5, kApart = 0.75, kHeld = 0.5, kEcho = 0.04;  // seconds
+    constexpr double kSofter = 0.35;
+    constexpr double kVibrato = 2 * std::numbers::pi * 5.5, kDepth = 40 * std::numbers::ln2 / 1200;
+    const std::vector<double> starts = Starts(kFirst, std::vector<double>(2 * kPairs - 1, kApart));
+    std::minstd_rand noise(29);
+    const TempFolder folder;
+    const auto file = Recording::Write(folder / "softer.wav", starts.back() + 1, 22'050, [&](double time) {
+        double sound = 0.01 * (static_cast<double>(noise() % 2001) / 1000 - 1);
+        for (std::size_t note = 0; note < starts.size(); ++note) {
+            const double age = time - starts[note];
+            if (age < 0 || age > kHeld + 10 * kEcho)
+                continue;
+            const double bow = (note % 2 ? kSofter : 1) * std::min(1.0, age / 0.05) *
+                               (age < kHeld ? 1 : std::exp(-(age - kHeld) / kEcho));
+            sound += Bowed(bow, 2 * std::numbers::pi * 392 * std::exp2((note % 2) / 12.0) *
+                                    (age + kDepth * (1 - std::cos(kVibrato * age)) / kVibrato));
+        }
+        return sound;
+    });
+    ExpectOnsetsAt(file, starts);
+}
+
 TEST(Onsets, LegatoBowedNotesThatReturnToTheToneBeforeAreFoundOnceEach) {
     // A bowed line that steps back and forth by a tone, each note stopped as the next begins, 0.3 to 0.5 s apart, with
     // a vibrato of 40 cents either way 5.5 times a second, over white hiss 30 dB under it. Each note comes back to the
