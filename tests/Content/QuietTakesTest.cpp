@@ -163,7 +163,6 @@ TEST(QuietTakes, AreWrittenInTheirChannelsAndRateAndAreTheSameFromTheSameSeed) {
 /// is skipped; once one meets its target on every seed, its case fails until it is taken off this list.
 const std::set<std::string> kFallingShort = {
     "violin with vibrato, a soft note after a loud one, dry over a 50 Hz hum 50 dB under, mono",
-    "violin with vibrato, short notes in a small room, white hiss 30 dB under, at 22.05 kHz",
 };
 
 TEST(QuietTakes, ABowedNoteHeldWithVibratoIsHeardOnce) {
