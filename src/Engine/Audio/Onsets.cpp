@@ -23,8 +23,11 @@
 // than the 100 ms over which that lifts the mean flux, and keeps some of its rise for 60 ms above what its bands had
 // kept for as long, which the attack's burst is too short to lift, as a soft low note does just after a loud one and an
 // echo does not. Such a note must stand out from the median flux around it, which the loud attack cannot lift as it
-// lifts the mean: three times over in sparse music, more where it is dense, though it may be far softer than the song's
-// strong attacks, unless its bands keep their rise for 200 ms clear of the most that the hiss in each keeps so long, as
+// lifts the mean: three times over in sparse music, more where it is dense, as other notes and echoes crowd it, though
+// it may be far softer than the song's strong attacks; three times over there too if it lifts a band far above the
+// loudest that it and its neighbours were in the 80 ms before, as a note struck once the loud one's burst has passed
+// does, while the loud note's ringing and its room's echo only fall from what the burst left; and not at all if its
+// bands keep their rise for 200 ms clear of the most that the hiss in each keeps so long, as
 // a held note does and the flicker of a steady hiss does not. Either way it must lift a band by 3.5 dB so above the
 // loudest that it was in the 80 ms before, or keep some of its rise for 200 ms clear of the hiss, for a limiter letting
 // its gain back up after the burst, and a hall's echo of the burst swelling in, only lift the bands back towards what
@@ -98,6 +101,7 @@ constexpr float kSoftRenewal = 0.4f;        // and by which it must, if soft and
 constexpr std::size_t kHeldOnSlices = 20;   // that a held note keeps its level; a hall's echo of a burst does not
 constexpr int kFloorPercent = 99;           // of a band's slices, all but where notes begin: what its hiss keeps
 constexpr float kWakeHeldOn = 1;            // that a soft note in a wake keeps clear of its bands' hiss: 8.7 dB in all
+constexpr float kWakeRenewal = 1;           // by which it tops a band's loudest of the 80 ms before: 8.7 dB
 constexpr double kShortestBeat = 0.1, kLongestBeat = 0.5;  // seconds, the song's beat that is sought
 constexpr double kBeatStep = 0.002;                        // seconds between the beats tried
 constexpr double kOnBeat = 0.02;                           // seconds off a whole number of beats, at most
@@ -497,10 +501,14 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
         // what it keeps tells it from the attack's burst and the room's echo. Once the burst has passed, a limiter
         // lets its gain back up and a hall's echo of the burst swells in, and both lift the bands back towards what
         // the burst had lit; they lift none of them far above it, nor keep any of their rise for 200 ms clear of
-        // the hiss and of what the bands had kept, where a soft note does one or the other.
+        // the hiss and of what the bands had kept, where a soft note does one or the other. One that lifts a band far
+        // above what the burst left, which the loud note's ringing never does either, need top the median no more
+        // than in sparse music, however crowded the music is.
         const float median = Percentile(around, 50, 1);
         if (keepsInWake(slice)) {
-            const float medians = std::lerp(kDenseMedians, kSparseLocalMedians, sparseness[slice]);
+            const float medians = flux.Renewal[slice] >= kWakeRenewal
+                                      ? kSparseLocalMedians
+                                      : std::lerp(kDenseMedians, kSparseLocalMedians, sparseness[slice]);
             return (flux.Renewal[slice] >= kSoftRenewal || flux.HeldOn[slice] > 0) &&
                    (rise[slice] > std::max(medians * median, median + prominence) || flux.HeldOn[slice] >= kWakeHeldOn);
         }

@@ -387,6 +387,47 @@ TEST(Onsets, ASoftNoteStruckTenASecondBetweenLoudOnesIsFound) {
     }
 }
 
+TEST(Onsets, ASoftNoteStruckJustAfterALoudOneAmongFastNotesIsFound) {
+    // A loud high note struck with a knock in every band five times a second, a minor third higher each time over four,
+    // its partials each a pair of strings that beat 12 to 20 times a second, held 150 ms and then damped; 100 ms after
+    // each, a soft short note two octaves and a tone lower, 14 to 23 dB under it. The beating and the knocks lift the
+    // median flux around the soft note, but it lifts a band of its own far above what that band held.
+    constexpr double kGains[] = {0.2, 0.1, 0.07};
+    constexpr double kFirst = 0.3, kApart = 0.2, kLate = 0.1, kHeld = 0.15, kDamped = 0.02;  // seconds
+    constexpr int kPairs = 40;
+    const TempFolder folder;
+    for (const double gain : kGains) {
+        SCOPED_TRACE(fmt::format("{:.0f} dB under", -20 * std::log10(gain)));
+        std::minstd_rand noise(11);
+        const auto random = [&] { return static_cast<double>(noise() % 2001) / 1000 - 1; };
+        const auto struck = [](double pitch, double age, double beating) {
+            double sound = 0;
+            for (int partial = 1; partial <= 3; ++partial) {
+                for (const double apart : {0.0, beating * (2 + partial)})
+                    sound += std::sin(2 * std::numbers::pi * (pitch * partial + apart) * age) / partial;
+            }
+            const double damper = age < kHeld ? 1 : std::exp(-(age - kHeld) / kDamped);
+            return std::min(1.0, age / 0.003) * damper * 0.15 * std::exp(-age / 0.3) * sound;
+        };
+        const auto file = Recording::Write(folder / "fast.wav", 9, 44'100, [&](double time) {
+            double sound = 0.003 * random();
+            for (int pair = 0; pair < kPairs; ++pair) {
+                const double age = time - kFirst - kApart * pair, late = age - kLate;
+                const double key = std::exp2(pair % 4 * 3 / 12.0);
+                if (age >= 0 && age < kHeld + 10 * kDamped)
+                    sound += 0.15 * std::exp(-age / 0.004) * random() + struck(784 * key, age, 4);
+                if (late >= 0 && late < kHeld + 10 * kDamped)
+                    sound += gain * struck(175 * key, late, 0);
+            }
+            return sound;
+        });
+        const std::vector<double> onsets = DetectOnsets(*AudioClip::FromFile(file));
+        ASSERT_EQ(onsets.size(), 2u * kPairs);
+        for (std::size_t i = 0; i < onsets.size(); ++i)
+            EXPECT_NEAR(onsets[i], kFirst + kApart * static_cast<double>(i / 2) + (i % 2 ? kLate : 0), 0.02);
+    }
+}
+
 TEST(Onsets, ShortBowedNotesAreFoundOnceEachThoughTheyGrowAtTheirVibratosCrests) {
     // Short bowed notes at no steady beat, over white hiss 30 dB under them. The bow still drives each note after its
     // attack: it grows by 6 dB over 250 ms, and swells at each crest of its vibrato as its partials sweep across the
