@@ -57,9 +57,10 @@
 // A note that comes in beneath a strong attack in sparse music, as a bowed one that swells in slowly, may make no peak
 // of its own, or a late one, but it lights the bands beneath the loud note's lowest partial and keeps them lit, far
 // above what they and their neighbours kept through the loud note's burst, which the loud note's own swell never does,
-// for it lifts its own partials. Its onset is where those bands were lowest after the burst, from where they rose; a
-// peak found near it that tops what its bands held is moved there, for it came once the note had swelled above the
-// burst.
+// for it lifts its own partials. Its onset is where those bands were lowest after the burst, from where they rose, each
+// counted by what it gains: a loud note's fundamental, weak in the bite, may lie just beneath its lowest partial and
+// swell in all through the soft note's rise, but where the note before had held it, it gains little. A peak found near
+// the onset that tops what its bands held is moved there, for it came once the note had swelled above the burst.
 
 namespace Engine {
 namespace {
@@ -393,7 +394,8 @@ struct Beneath {
 /// Where a note that came in beneath a strong attack began, and what it lit: the lowest band that the attack's burst
 /// lights nearly as far as its loudest is its lowest partial, and each band beneath the one under that, which vibrato
 /// reaches, gains by what it and its neighbours keep for 200 ms once the note has swelled in, beyond the most that they
-/// had kept for 60 ms on end until the burst was over.
+/// had kept for 60 ms on end until the burst was over. The note began where those bands, each weighed by what it gains,
+/// were lowest after the burst, so that one the loud note's own fundamental swells back into counts for little.
 Beneath ComesInBeneath(const Spectrogram& spectrogram, std::size_t attack) {
     const std::size_t bands = spectrogram.Bands;
     if (attack < kEchoReach || attack + kSwellSlices + kHeldOnSlices > spectrogram.Cells.size() / bands)
@@ -408,7 +410,11 @@ Beneath ComesInBeneath(const Spectrogram& spectrogram, std::size_t attack) {
     const auto lowest = static_cast<std::size_t>(
         std::ranges::find_if(burst, [&](float level) { return level >= partials; }) - burst.begin());
     float lit = 0;
-    std::vector<std::pair<std::size_t, float>> gaining;  // each band that gains, and the most that it had kept
+    struct Gaining {
+        std::size_t Band;
+        float Kept, Gain;  // the most that it had kept, and what it gains beyond that
+    };
+    std::vector<Gaining> gaining;
     for (std::size_t band = 1; band + 1 < lowest; ++band) {
         float kept = 0, keeps = std::numeric_limits<float>::max();
         for (std::size_t slice = attack - kEchoReach; slice <= attack + kBurstSlices; ++slice)
@@ -417,16 +423,16 @@ Beneath ComesInBeneath(const Spectrogram& spectrogram, std::size_t attack) {
             keeps = std::min(keeps, std::ranges::max(cells(spectrogram.Cells, slice, band - 1, 3)));
         if (keeps > kept) {
             lit += keeps - kept;
-            gaining.emplace_back(band, kept);
+            gaining.push_back({band, kept, keeps - kept});
         }
     }
     float least = std::numeric_limits<float>::max();
     std::size_t trough = 0;
     for (std::size_t slice = attack + kBurstSlices; slice < attack + kSwellSlices; ++slice) {
         float level = 0, risen = 0;
-        for (const auto& [band, kept] : gaining) {
+        for (const auto& [band, kept, gain] : gaining) {
             const float now = std::ranges::max(cells(spectrogram.Cells, slice, band - 1, 3));
-            level += now;
+            level += gain * now;
             risen += std::max(0.0f, now - kept);
         }
         if (level < least) {

@@ -329,6 +329,60 @@ TEST(Onsets, ABowedNoteSwellingInBeneathALoudOneIsFoundWhereItBegins) {
     }
 }
 
+TEST(Onsets, ASoftNoteSwellingInBeneathALoudOneWhoseFundamentalSwellsInSlowlyIsFoundWhereItBegins) {
+    // Loud bowed notes of one pitch every 3 s, each held until 100 ms before the next as the bow eases a little. Their
+    // bite is a scratch, high in the spectrum, whose echo in a small room fades over 200 ms, and their upper partials
+    // sound at once while the fundamental, weak in the bite, swells in over 250 ms, a little above what the note before
+    // left held in its band. 60 or 70 ms after each but the first comes a soft low note 26 or 30 dB under it, swelling
+    // in over 150 ms and held, over white hiss 50 dB under: the loud note's fundamental rises all through the soft
+    // note's swell, but gains far less over what its band held than the soft note's bands do.
+    constexpr int kNotes = 6;
+    constexpr double kFirst = 0.5, kApart = 3;  // seconds
+    const struct {
+        double Late, Gain;
+    } kCases[] = {{0.06, 0.05}, {0.07, 0.05}, {0.06, 0.03}, {0.07, 0.03}};
+    const TempFolder folder;
+    for (const auto& [late, gain] : kCases) {
+        SCOPED_TRACE(fmt::format("{:.0f} dB under, {} s later", -20 * std::log10(gain), late));
+        std::minstd_rand noise(11);
+        const auto random = [&] { return static_cast<double>(noise() % 2001) / 1000 - 1; };
+        const auto partials = [](double pitch, double age, double fundamental) {
+            double sound = fundamental * std::sin(2 * std::numbers::pi * pitch * age);
+            for (int partial = 2; partial <= 6; ++partial)
+                sound += std::sin(2 * std::numbers::pi * pitch * partial * age) / partial;
+            return sound;
+        };
+        std::vector<double> starts{kFirst};
+        for (int note = 1; note < kNotes; ++note)
+            starts.insert(starts.end(), {kFirst + kApart * note, kFirst + kApart * note + late});
+        double last = 0;
+        const auto file = Recording::Write(folder / "swelling.wav", 19, 44'100, [&](double time) {
+            double sound = 0.003 * random();
+            const double next = random(), scratch = next - last;  // white noise, differenced so its low bands are weak
+            last = next;
+            for (int note = 0; note < kNotes; ++note) {
+                const double age = time - kFirst - kApart * note, soft = age - late;
+                const double held = note + 1 < kNotes ? kApart - 0.1 : 1.5;
+                if (age >= 0 && age < held + 0.1) {
+                    const double bow = 0.1 * std::exp(-age / 8) * std::min(1.0, age / 0.01) *
+                                       (age < held ? 1 : std::exp(-(age - held) / 0.01));
+                    sound += 0.4 * std::exp(-age / 0.01) * scratch + 0.03 * std::exp(-age / 0.2) * random() +
+                             bow * partials(659, age, std::pow(std::min(1.0, age / 0.25), 2));
+                }
+                if (note > 0 && soft >= 0 && soft < 1.5)
+                    sound += gain * 0.3 * std::clamp(soft / 0.15, 0.0, 1.0) * std::min(1.0, (1.5 - soft) / 0.2) *
+                             partials(196, soft, 1);
+            }
+            return sound;
+        });
+        // Where the soft note began is told within the hiss that its bands rose from.
+        const std::vector<double> onsets = DetectOnsets(*AudioClip::FromFile(file));
+        ASSERT_EQ(onsets.size(), starts.size());
+        for (std::size_t i = 0; i < onsets.size(); ++i)
+            EXPECT_NEAR(onsets[i], starts[i], 0.04);
+    }
+}
+
 TEST(Onsets, BellsStruckFastAreFoundOnceEachThoughTheirPartialsBeat) {
     // A bell struck three times a second, each partial a pair a few hertz apart, so that it dips and swells back as it
     // rings on under the next strikes.
