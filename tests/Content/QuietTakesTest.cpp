@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
-#include <set>
 #include <sstream>
 
 using namespace Content;
@@ -159,12 +158,6 @@ TEST(QuietTakes, AreWrittenInTheirChannelsAndRateAndAreTheSameFromTheSameSeed) {
     }
 }
 
-/// The groups on which the detector still falls short of the target on some seed. Their figures are shown and the case
-/// is skipped; once one meets its target on every seed, its case fails until it is taken off this list.
-const std::set<std::string> kFallingShort = {
-    "violin with vibrato, a soft note after a loud one, dry over a 50 Hz hum 50 dB under, mono",
-};
-
 TEST(QuietTakes, ABowedNoteHeldWithVibratoIsHeardOnce) {
     // A violin's sparse notes, dry over a faint hum: its vibrato sweeps each partial across the body's resonances, so
     // that the bands swell in turn as long as it is held, while between the notes there is only the hum.
@@ -233,12 +226,7 @@ TEST_P(QuietGroupTest, TheOnsetDetectorMeetsItsTarget) {
                    << target.MostExtra << "), " << verdict.InFloorAlone << " in the floor alone";
         }
     }
-    if (!kFallingShort.contains(GetParam().Name))
-        EXPECT_TRUE(misses.str().empty()) << GetParam().Name << misses.str();
-    else if (misses.str().empty())
-        ADD_FAILURE() << GetParam().Name << " meets its target on every seed now: take it off the list";
-    else
-        GTEST_SKIP() << GetParam().Name << " still falls short:" << misses.str();
+    EXPECT_TRUE(misses.str().empty()) << GetParam().Name << misses.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(, QuietGroupTest, testing::ValuesIn(QuietGroups()),
