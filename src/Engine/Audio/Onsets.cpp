@@ -60,7 +60,13 @@
 // for it lifts its own partials. Its onset is where those bands were lowest after the burst, from where they rose, each
 // counted by what it gains: a loud note's fundamental, weak in the bite, may lie just beneath its lowest partial and
 // swell in all through the soft note's rise, but where the note before had held it, it gains little. A peak found near
-// the onset that tops what its bands held is moved there, for it came once the note had swelled above the burst.
+// the onset that tops what its bands held is moved there, for it came once the note had swelled above the burst. A
+// soft note struck just after the strong attack, as a bass note beneath a piano's melody in a hall, lights its bands no
+// further than the burst and the hall's echo of it did, but its partials emerge from the burst: they keep more half a
+// second on than they held before the attack, having fallen less from the burst than the bands around them, and they
+// regain that level from where they were lowest together, which is its onset. A bell's lower partials, lit by its own
+// strike, also dip and swell back, but they beat for longer and are louder later than just after the strike, where a
+// struck note's bands are never louder than just after it.
 
 namespace Engine {
 namespace {
@@ -120,6 +126,10 @@ constexpr float kPartialDepth = 1;        // under the burst's loudest band, whe
 constexpr std::size_t kSwellSlices = 30;  // after it, by which a bowed note that came in beneath it has swelled in
 constexpr float kLitBeneath = 3;          // that the bands beneath its lowest partial must gain, all told
 constexpr float kRisenShare = 0.5f;       // of that gain, before which the new note's bands were at their lowest
+constexpr std::size_t kStrikeReach = 10;  // after a strong attack, that its burst keeps lit the bands beneath it
+constexpr std::size_t kBandsApart = 3;    // bands, a quarter-octave: beyond a partial's own band and its neighbours
+constexpr float kEmerged = 1.5f;          // that a soft note's bands beneath a loud one keep above what they held
+                                          // before it, all told, and regain from their trough: 13 dB if loud
 constexpr double kSameNote = 0.1;         // seconds: a peak found so near is the note that came in
 
 /// The amplitude of each band, slice by slice.
@@ -446,6 +456,61 @@ Beneath ComesInBeneath(const Spectrogram& spectrogram, std::size_t attack) {
     return {};
 }
 
+/// Where a soft note struck just after a strong attack, beneath its lowest partial, began, or 0. The attack's burst
+/// lights every band beneath that partial for a while, and the note's own rise is lost in it, but its partials emerge
+/// from it: a band that the burst lit no more than the bands a few away, that keeps more 300 ms on than it held before
+/// the attack and has fallen less from the burst than those bands, is such a partial. The note was struck where those
+/// bands were lowest together, and from there they regain their level. A struck note's bands are as loud just after it
+/// as they ever are later, where a bell's lower partials, lit by its own strike, beat and swell back for longer.
+std::size_t EmergesBeneath(const Spectrogram& spectrogram, std::size_t attack) {
+    const std::size_t bands = spectrogram.Bands;
+    if (attack < kEchoReach || attack + kSwellSlices + kHeldOnSlices > spectrogram.Cells.size() / bands)
+        return 0;
+    const auto cell = [&](std::size_t slice, std::size_t band) { return spectrogram.Cells[slice * bands + band]; };
+    std::vector<float> burst(bands), before(bands), later(bands, std::numeric_limits<float>::max());
+    for (std::size_t band = 0; band < bands; ++band) {
+        for (std::size_t slice = attack - kEchoReach; slice + kPeakReach <= attack; ++slice)
+            before[band] = std::max(before[band], cell(slice, band));
+        for (std::size_t slice = attack; slice <= attack + kBurstSlices; ++slice)
+            burst[band] = std::max(burst[band], cell(slice, band));
+        for (std::size_t slice = attack + kSwellSlices; slice < attack + kSwellSlices + kHeldOnSlices; ++slice)
+            later[band] = std::min(later[band], cell(slice, band));
+    }
+    const float partials = std::ranges::max(burst) - kPartialDepth;
+    const auto lowest = static_cast<std::size_t>(
+        std::ranges::find_if(burst, [&](float level) { return level >= partials; }) - burst.begin());
+    const auto fall = [&](std::size_t band) { return burst[band] - later[band]; };
+    std::vector<std::size_t> emerging;
+    float kept = 0;
+    for (std::size_t band = kBandsApart; band + kBandsApart < lowest; ++band) {
+        const std::size_t below = band - kBandsApart, above = band + kBandsApart;
+        if (burst[band] <= std::max(burst[below], burst[above]) && later[band] > before[band] &&
+            fall(band) < std::min(fall(below), fall(above))) {
+            emerging.push_back(band);
+            kept += later[band] - before[band];
+        }
+    }
+    if (kept < kEmerged)
+        return 0;
+    const auto level = [&](std::size_t slice) {
+        return std::accumulate(emerging.begin(), emerging.end(), 0.0f,
+                               [&](float sum, std::size_t band) { return sum + cell(slice, band); });
+    };
+    std::size_t trough = attack + 1;
+    for (std::size_t slice = attack + 1; slice <= attack + kStrikeReach; ++slice) {
+        if (level(slice) < level(trough))
+            trough = slice;
+    }
+    float regained = 0, struck = 0, swelled = 0;
+    for (const std::size_t band : emerging)
+        regained += std::max(0.0f, later[band] - cell(trough, band));
+    for (std::size_t slice = trough; slice <= trough + kStrikeReach; ++slice)
+        struck = std::max(struck, level(slice));
+    for (std::size_t slice = attack + kSwellSlices; slice < attack + kSwellSlices + kHeldOnSlices; ++slice)
+        swelled = std::max(swelled, level(slice));
+    return regained >= kEmerged && struck >= swelled ? trough : 0;
+}
+
 std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) {
     const double sliceSeconds = spectrogram.SliceSeconds;
     const std::span<const float> rise = flux.Rise;
@@ -543,14 +608,26 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
     // made no peak of its own, the bands that it lit tell of it. A peak whose rise tops what its bands held through the
     // attack's burst came once the note had swelled above it, so it is moved back there; one that tops it not, as a
     // soft note struck in the wake does, is where the note was struck.
+    // A soft note struck just after the loud one lights none of those bands far above the burst, but its partials
+    // emerge from it, and it is heard where they were lowest.
     std::vector<double> beneath;
     for (const std::size_t attack : attacks) {
-        const auto [from, lit] = sparseness[attack] < 1 ? Beneath{} : ComesInBeneath(spectrogram, attack);
-        if (from == 0)
+        if (sparseness[attack] < 1)
             continue;
-        const double at = (from - 2.0) * sliceSeconds, loud = (attack - 2.0) * sliceSeconds;
-        const auto found = std::ranges::find_if(
-            onsets, [&](double onset) { return onset > loud && std::abs(onset - at) < kSameNote; });
+        const double loud = (attack - 2.0) * sliceSeconds;
+        const auto near = [&](double at) {
+            return std::ranges::find_if(onsets,
+                                        [&](double onset) { return onset > loud && std::abs(onset - at) < kSameNote; });
+        };
+        const auto [from, lit] = ComesInBeneath(spectrogram, attack);
+        if (from == 0) {
+            const std::size_t struck = EmergesBeneath(spectrogram, attack);
+            if (struck > 0 && near((struck - 2.0) * sliceSeconds) == onsets.end())
+                beneath.push_back((struck - 2.0) * sliceSeconds);
+            continue;
+        }
+        const double at = (from - 2.0) * sliceSeconds;
+        const auto found = near(at);
         if (found == onsets.end()) {
             if (lit >= kLitBeneath)
                 beneath.push_back(at);

@@ -291,6 +291,47 @@ TEST(Onsets, ASoftLowNoteHeldJustAfterALoudOneIsHeardOverLoudHiss) {
     }
 }
 
+TEST(Onsets, ASoftLowNoteStruckInAHallsEchoOfALoudOneIsFound) {
+    // A loud high note struck with a burst every 2.5 s in a hall, whose echo of the burst lights every band and fades
+    // over 100 or 120 ms, and 60 or 90 ms after it a soft low note struck beneath it, 30 dB under it and a few dB under
+    // that echo in its bands, over white hiss: the soft note's rise is lost in the echo's fall, but its partials keep
+    // their level once the echo has faded.
+    constexpr int kPairs = 6;
+    constexpr double kFirst = 0.5, kApart = 2.5;  // seconds
+    const struct {
+        double Late, Fade;
+    } kCases[] = {{0.06, 0.1}, {0.09, 0.1}, {0.06, 0.12}, {0.09, 0.12}};
+    const TempFolder folder;
+    for (const auto& [late, fade] : kCases) {
+        SCOPED_TRACE(fmt::format("{} s later, the echo fading over {} s", late, fade));
+        std::minstd_rand noise(11);
+        const auto random = [&] { return static_cast<double>(noise() % 2001) / 1000 - 1; };
+        const auto note = [](double pitch, double age, double decay, int partials) {
+            double sound = 0;
+            for (int partial = 1; partial <= partials; ++partial)
+                sound += std::sin(2 * std::numbers::pi * pitch * partial * age) / partial;
+            return 0.3 * std::exp(-age / decay) * sound;
+        };
+        const auto file = Recording::Write(folder / "hall.wav", 16, 44'100, [&](double time) {
+            double sound = 0.01 * random();
+            for (int pair = 0; pair < kPairs; ++pair) {
+                const double age = time - kFirst - kApart * pair, soft = age - late;
+                if (age >= 0) {
+                    const double hall = 0.3 * (1 - std::exp(-age / 0.02)) * std::exp(-age / fade);
+                    sound += 0.4 * (std::exp(-age / 0.01) + hall) * random() + note(784, age, 0.7, 3);
+                }
+                if (soft >= 0)
+                    sound += 0.03 * note(pair % 2 ? 131 : 98, soft, 1.5, 8);
+            }
+            return sound;
+        });
+        const std::vector<double> onsets = DetectOnsets(*AudioClip::FromFile(file));
+        ASSERT_EQ(onsets.size(), 2u * kPairs);
+        for (std::size_t i = 0; i < onsets.size(); ++i)
+            EXPECT_NEAR(onsets[i], kFirst + kApart * static_cast<double>(i / 2) + (i % 2 ? late : 0), 0.03);
+    }
+}
+
 TEST(Onsets, ABowedNoteSwellingInBeneathALoudOneIsFoundWhereItBegins) {
     // A loud high note bowed every 3 s, its bite a burst in every band and its own partials swelling by 10 dB from
     // 80 ms in, and 60 or 90 ms after it a soft low note 26 to 30 dB under it, swelling in over 150 ms and held, over
