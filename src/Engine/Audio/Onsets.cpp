@@ -26,7 +26,9 @@
 // lifts the mean: three times over in sparse music, more where it is dense, as other notes and echoes crowd it, though
 // it may be far softer than the song's strong attacks; three times over there too if it lifts a band far above the
 // loudest that it and its neighbours were in the 80 ms before, as a note struck once the loud one's burst has passed
-// does, while the loud note's ringing and its room's echo only fall from what the burst left; and not at all if its
+// does, while the loud note's ringing and its room's echo only fall from what the burst left, or if a hammer's or a
+// pluck's knock lifts many bands at once and one of them by 3.5 dB so, though its partials only regain what the loud
+// note left ringing in them, as a beating partial does in its own band alone; and not at all if its
 // bands keep their rise for 200 ms clear of the most that the hiss in each keeps so long, as
 // a held note does and the flicker of a steady hiss does not. Either way it must lift a band by 3.5 dB so above the
 // loudest that it was in the 80 ms before, or keep some of its rise for 200 ms clear of the hiss, for a limiter letting
@@ -37,9 +39,10 @@
 // of a struck bell, or of strings left ringing, beat, dipping and swelling back as the next notes are struck, but they
 // only regain what they had, which a new note tops. A soft note between louder ones struck ten a second may not, for
 // they leave more in its bands than it brings, but it lifts all of them at once, far above the median flux around it,
-// where a beating partial swells alone, and in sparse music to the song's mean flux; where the music is dense, it need
-// not top the song's mean flux nor the mean around it, which those louder notes set and lift as a loud attack lifts the
-// mean in its wake.
+// where a beating partial swells alone (nine times over, or three times over as in sparse music if a hammer's or a
+// pluck's knock lifts many bands at once, however soft its partials are), and in sparse music to the song's mean flux;
+// where the music is dense, it need not top the song's mean flux nor the mean around it, which those louder notes set
+// and lift as a loud attack lifts the mean in its wake.
 //
 // A strong attack that lifts a band 8 dB over the 80 ms before, and tops the flux of the 100 ms before it, as the first
 // echoes of a loud attack do not, need not lift its bands above what they held: a note bowed a semitone from a louder
@@ -109,6 +112,9 @@ constexpr std::size_t kHeldOnSlices = 20;   // that a held note keeps its level;
 constexpr int kFloorPercent = 99;           // of a band's slices, all but where notes begin: what its hiss keeps
 constexpr float kWakeHeldOn = 1;            // that a soft note in a wake keeps clear of its bands' hiss: 8.7 dB in all
 constexpr float kWakeRenewal = 1;           // by which it tops a band's loudest of the 80 ms before: 8.7 dB
+constexpr float kKnockRise = 0.115f;        // by which a band rises over the spectrum a moment before: 1 dB if loud
+constexpr float kKnockBands = 14;           // that rise so at once under a hammer's or a pluck's knock, and more bands
+                                            // than the beating partials of a note or a chord swell together
 constexpr double kShortestBeat = 0.1, kLongestBeat = 0.5;  // seconds, the song's beat that is sought
 constexpr double kBeatStep = 0.002;                        // seconds between the beats tried
 constexpr double kOnBeat = 0.02;                           // seconds off a whole number of beats, at most
@@ -231,6 +237,7 @@ struct Flux {
     std::vector<float> LastingRise;
     std::vector<float> Renewal;  // how far the band that rises most tops the loudest it was in the 80 ms before
     std::vector<float> HeldOn;   // how much of their rise the bands keep for 200 ms, beyond what their hiss keeps
+    std::vector<float> Knocked;  // how many bands rise at once by 1 dB or more
 };
 
 /// How much of each slice's rise each band keeps through the next `slices`, above what it and its neighbours had kept
@@ -284,6 +291,10 @@ float Most(float most, float rise) {
     return std::max(most, rise);
 }
 
+float CountKnocked(float count, float rise) {
+    return count + (rise > kKnockRise ? 1 : 0);
+}
+
 /// A band is compared with the loudest of itself and its `neighbours` either side a moment before, so vibrato is no
 /// onset, and the bands' rises are summed, or `combine`d otherwise. While the first window fills, every band swells
 /// whatever is played, so nothing rises before it is whole.
@@ -315,7 +326,8 @@ Flux Measure(Spectrogram& spectrogram, float loud) {
             RiseOver(spectrogram.Cells, held, spectrogram.Bands, spectrogram.FirstWhole, kHeldNeighbours),
             LastingRise(spectrogram.Cells, sustained, spectrogram.Bands, spectrogram.FirstWhole),
             RiseOver(spectrogram.Cells, loudest, spectrogram.Bands, spectrogram.FirstWhole, 1, Most),
-            HeldOn(spectrogram.Cells, sustained, spectrogram.Bands, spectrogram.FirstWhole)};
+            HeldOn(spectrogram.Cells, sustained, spectrogram.Bands, spectrogram.FirstWhole),
+            RiseOver(spectrogram.Cells, spectrogram.Cells, spectrogram.Bands, spectrogram.FirstWhole, 1, CountKnocked)};
 }
 
 float Mean(std::span<const float> values) {
@@ -565,6 +577,8 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
         return IsPeak(rise, slice, kEchoReach) ||
                (IsPeak(rise, slice, kPeakReach) && (keepsInWake(slice) || freshShare(slice) >= kFreshShare));
     };
+    // A hammer's or a pluck's knock lifts many bands at once, where a beating partial swells in its own band alone.
+    const auto knocked = [&](std::size_t slice) { return flux.Knocked[slice] >= kKnockBands; };
     const auto standsOut = [&](std::size_t slice) {
         const std::span around = Around(rise, slice, kMeanReach, kMeanReach);
         // A louder attack lifts the mean around it, but not the median, which is the flicker of the hiss there or of
@@ -577,9 +591,10 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
         // than in sparse music, however crowded the music is.
         const float median = Percentile(around, 50, 1);
         if (keepsInWake(slice)) {
-            const float medians = flux.Renewal[slice] >= kWakeRenewal
-                                      ? kSparseLocalMedians
-                                      : std::lerp(kDenseMedians, kSparseLocalMedians, sparseness[slice]);
+            const float medians =
+                flux.Renewal[slice] >= kWakeRenewal || (knocked(slice) && flux.Renewal[slice] >= kSoftRenewal)
+                    ? kSparseLocalMedians
+                    : std::lerp(kDenseMedians, kSparseLocalMedians, sparseness[slice]);
             return (flux.Renewal[slice] >= kSoftRenewal || flux.HeldOn[slice] > 0) &&
                    (rise[slice] > std::max(medians * median, median + prominence) || flux.HeldOn[slice] >= kWakeHeldOn);
         }
@@ -587,8 +602,10 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
         // sparse, as far as the song's attacks mostly reach, though a louder one just before may have left more in
         // each; a beating partial swells alone, and only regains what it had. Where the music is dense, the louder
         // notes either side of a soft one set the song's mean flux and lift the mean around it, as a loud attack lifts
-        // it in its wake, so there the median, which it tops nine times over, is what it stands out from.
-        const bool struckAnew = rise[slice] > std::max(kDenseMedians * median, sparseness[slice] * mean);
+        // it in its wake, so there the median, which it tops nine times over, or three times over if its knock lifts
+        // many bands at once, is what it stands out from.
+        const bool struckAnew = rise[slice] > std::max((knocked(slice) ? kSparseLocalMedians : kDenseMedians) * median,
+                                                       sparseness[slice] * mean);
         const float lifted = (struckAnew ? sparseness[slice] : 1) * Mean(around);
         const float margin = std::max(prominence, sparseness[slice] * kSparseProminence * strong);
         return rise[slice] > lifted + std::max(margin, sparseness[slice] * kSparseMedians * flicker) &&

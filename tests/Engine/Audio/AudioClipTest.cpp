@@ -523,6 +523,42 @@ TEST(Onsets, ASoftNoteStruckJustAfterALoudOneAmongFastNotesIsFound) {
     }
 }
 
+TEST(Onsets, ASoftStrikeAmongLouderNotesOnTheSameKeyIsFoundByItsKnock) {
+    // Short notes struck ten a second on one key, loud and soft by turns, each with a hammer's knock in every band that
+    // dies in 4 ms, their partials each a pair of strings that beat: the soft note's partials only regain what the loud
+    // one left ringing in them, as the beating does, but its knock lifts many bands at once.
+    constexpr double kGains[] = {0.3, 0.2, 0.12, 0.08, 0.05};
+    constexpr double kFirst = 0.3, kApart = 0.1, kHeld = 0.15, kDamped = 0.02;  // seconds
+    constexpr int kNotes = 60;
+    const TempFolder folder;
+    for (const double gain : kGains) {
+        SCOPED_TRACE(fmt::format("{:.0f} dB under", -20 * std::log10(gain)));
+        std::minstd_rand noise(5);
+        const auto random = [&] { return static_cast<double>(noise() % 2001) / 1000 - 1; };
+        const auto file = Recording::Write(folder / "knocks.wav", 7, 44'100, [&](double time) {
+            double sound = 0;
+            for (int note = 0; note < kNotes; ++note) {
+                const double age = time - kFirst - kApart * note;
+                if (age < 0 || age > kHeld + 10 * kDamped)
+                    continue;
+                double strings = 0;
+                for (int partial = 1; partial <= 3; ++partial) {
+                    for (const double apart : {0.0, 4 * (2.0 + partial)})
+                        strings += std::sin(2 * std::numbers::pi * (220 * partial + apart) * age) / partial;
+                }
+                const double damper = age < kHeld ? 1 : std::exp(-(age - kHeld) / kDamped);
+                sound += (note % 2 ? gain : 1) *
+                         (0.03 * std::exp(-age / 0.004) * random() + damper * 0.15 * std::exp(-age / 0.3) * strings);
+            }
+            return sound;
+        });
+        const std::vector<double> onsets = DetectOnsets(*AudioClip::FromFile(file));
+        ASSERT_EQ(onsets.size(), static_cast<std::size_t>(kNotes));
+        for (std::size_t i = 0; i < onsets.size(); ++i)
+            EXPECT_NEAR(onsets[i], kFirst + kApart * static_cast<double>(i), 0.02);
+    }
+}
+
 TEST(Onsets, ShortBowedNotesAreFoundOnceEachThoughTheyGrowAtTheirVibratosCrests) {
     // Short bowed notes at no steady beat, over white hiss 30 dB under them. The bow still drives each note after its
     // attack: it grows by 6 dB over 250 ms, and swells at each crest of its vibrato as its partials sweep across the
