@@ -14,35 +14,37 @@
 // music whose notes ring, the partials of a fading chord beat against one another and swell again, and a vibraphone's
 // motor or a singer's vibrato swells them too; the sparser the music around a peak, the more it must also stand out
 // from the song's strong attacks and from the flux that it mostly has, the flicker of its hiss or vibrato, and the more
-// of its rise must lift its bands above what they and their neighbours held a moment before; what a band holds fades
+// of its rise must lift its bands above what they and their neighbours held a moment before. What a band holds fades
 // slowly, as a ringing note does, but fast once the band has fallen far under it, for then its note was stopped, as a
 // bow stops when the next note begins. How sparse the music is comes from the strong attacks alone, measured against
 // the loudest attack of each few seconds and the song's median flux, so that the flicker of a recording's hiss counts
-// for nothing there, even where the hiss is loud. A peak must top the flux of the 80 ms before it, so that a room's
-// first echoes are no onsets, unless it lifts its bands above what they held, or it follows a strong attack by no more
-// than the 100 ms over which that lifts the mean flux, and keeps some of its rise for 60 ms above what its bands had
-// kept for as long, which the attack's burst is too short to lift, as a soft low note does just after a loud one and an
-// echo does not. Such a note must stand out from the median flux around it, which the loud attack cannot lift as it
-// lifts the mean: three times over in sparse music, more where it is dense, as other notes and echoes crowd it, though
-// it may be far softer than the song's strong attacks; three times over there too if it lifts a band far above the
-// loudest that it and its neighbours were in the 80 ms before, as a note struck once the loud one's burst has passed
-// does, while the loud note's ringing and its room's echo only fall from what the burst left, or if a hammer's or a
-// pluck's knock lifts many bands at once and one of them by 3.5 dB so, though its partials only regain what the loud
-// note left ringing in them, as a beating partial does in its own band alone; and not at all if its
-// bands keep their rise for 200 ms clear of the most that the hiss in each keeps so long, as
-// a held note does and the flicker of a steady hiss does not. Either way it must lift a band by 3.5 dB so above the
-// loudest that it was in the 80 ms before, or keep some of its rise for 200 ms clear of the hiss, for a limiter letting
-// its gain back up after the burst, and a hall's echo of the burst swelling in, only lift the bands back towards what
-// the burst had lit, and keep none of that for so long. Every peak in sparse music must stand out from that
-// median as well, three times over, for the bands of a held note swell in turn there with its vibrato. Every other peak
-// must also lift one band at least above the loudest that it and its neighbours were in the 80 ms before: the partials
-// of a struck bell, or of strings left ringing, beat, dipping and swelling back as the next notes are struck, but they
-// only regain what they had, which a new note tops. A soft note between louder ones struck ten a second may not, for
-// they leave more in its bands than it brings, but it lifts all of them at once, far above the median flux around it,
-// where a beating partial swells alone (nine times over, or three times over as in sparse music if a hammer's or a
-// pluck's knock lifts many bands at once, however soft its partials are), and in sparse music to the song's mean flux;
-// where the music is dense, it need not top the song's mean flux nor the mean around it, which those louder notes set
-// and lift as a loud attack lifts the mean in its wake.
+// for nothing there, even where the hiss is loud.
+//
+// A peak must top the flux of the 80 ms before it, so that a room's first echoes are no onsets, unless it lifts its
+// bands above what they held, or it follows a strong attack by no more than the 100 ms over which that lifts the mean
+// flux, and keeps some of its rise for 60 ms above what its bands had kept for as long, which the attack's burst is too
+// short to lift, as a soft low note does just after a loud one and an echo does not. Such a note must stand out from
+// the median flux around it, which the loud attack cannot lift as it lifts the mean: three times over in sparse music,
+// more where it is dense, as other notes and echoes crowd it, though it may be far softer than the song's strong
+// attacks. Three times over is enough there too if it lifts a band far above the loudest that it and its neighbours
+// were in the 80 ms before, as a note struck once the loud one's burst has passed does, while the loud note's ringing
+// and its room's echo only fall from what the burst left; or if a hammer's or a pluck's knock lifts many bands at once
+// and one of them by 3.5 dB so, though its partials only regain what the loud note left ringing in them, as a beating
+// partial does in its own band alone. It need not top the median at all if its bands keep their rise for 200 ms clear
+// of the most that the hiss in each keeps so long, as a held note does and the flicker of a steady hiss does not.
+// Either way it must lift a band by 3.5 dB so above the loudest that it was in the 80 ms before, or keep some of its
+// rise for 200 ms clear of the hiss, for a limiter letting its gain back up after the burst, and a hall's echo of the
+// burst swelling in, only lift the bands back towards what the burst had lit, and keep none of that for so long.
+//
+// Every peak in sparse music must stand out from that median as well, three times over, for the bands of a held note
+// swell in turn there with its vibrato. Every other peak must also lift one band at least above the loudest that it and
+// its neighbours were in the 80 ms before: the partials of a struck bell, or of strings left ringing, beat, dipping and
+// swelling back as the next notes are struck, but they only regain what they had, which a new note tops. A soft note
+// between louder ones struck ten a second may not, for they leave more in its bands than it brings, but it lifts all of
+// them at once, far above the median flux around it, where a beating partial swells alone: nine times over, or three
+// times over as in sparse music if a hammer's or a pluck's knock lifts many bands at once, however soft its partials
+// are. In sparse music it must also reach the song's mean flux; where the music is dense, it need not top the song's
+// mean flux nor the mean around it, which those louder notes set and lift as a loud attack lifts the mean in its wake.
 //
 // A strong attack that lifts a band 8 dB over the 80 ms before, and tops the flux of the 100 ms before it, as the first
 // echoes of a loud attack do not, need not lift its bands above what they held: a note bowed a semitone from a louder
@@ -54,8 +56,8 @@
 // most of them a whole number of half-beats away, as a soft voice under a chorus does, and so must any peak that lifts
 // no band by 8 dB so within 250 ms after an attack that it does not top by half again, for a bowed note still grows for
 // a vibrato cycle after its attack, a little at each crest, and a slow vibrato's cycle is a quarter of a second; the
-// beat is what the gaps between strong attacks are most often a multiple of, beyond chance, and where none is so
-// far beyond chance, as in a line played at no steady beat, there is no pulse to keep.
+// beat is what the gaps between strong attacks are most often a multiple of, beyond chance, and where none is so far
+// beyond chance, as in a line played at no steady beat, there is no pulse to keep.
 //
 // A note that comes in beneath a strong attack in sparse music, as a bowed one that swells in slowly, may make no peak
 // of its own, or a late one, but it lights the bands beneath the loud note's lowest partial and keeps them lit, far
@@ -63,13 +65,14 @@
 // for it lifts its own partials. Its onset is where those bands were lowest after the burst, from where they rose, each
 // counted by what it gains: a loud note's fundamental, weak in the bite, may lie just beneath its lowest partial and
 // swell in all through the soft note's rise, but where the note before had held it, it gains little. A peak found near
-// the onset that tops what its bands held is moved there, for it came once the note had swelled above the burst. A
-// soft note struck just after the strong attack, as a bass note beneath a piano's melody in a hall, lights its bands no
-// further than the burst and the hall's echo of it did, but its partials emerge from the burst: they keep more half a
-// second on than they held before the attack, having fallen less from the burst than the bands around them, and they
-// regain that level from where they were lowest together, which is its onset. A bell's lower partials, lit by its own
-// strike, also dip and swell back, but they beat for longer and are louder later than just after the strike, where a
-// struck note's bands are never louder than just after it.
+// the onset that tops what its bands held is moved there, for it came once the note had swelled above the burst.
+//
+// A soft note struck just after a strong attack in sparse music, as a bass note beneath a piano's melody in a hall,
+// lights its bands no further than the burst and the hall's echo of it did, but its partials emerge from the burst:
+// they keep more half a second on than they held before the attack, having fallen less from the burst than the bands
+// around them, and they regain that level from where they were lowest together, which is its onset. A bell's lower
+// partials, lit by its own strike, also dip and swell back, but they beat for longer and are louder later than just
+// after the strike, where a struck note's bands are never louder than just after it.
 
 namespace Engine {
 namespace {
