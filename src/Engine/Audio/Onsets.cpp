@@ -32,13 +32,9 @@
 // and one of them by 3.5 dB so, though its partials only regain what the loud note left ringing in them, as a beating
 // partial does in its own band alone. It need not top the median at all if its bands keep their rise for 200 ms clear
 // of the most that the hiss in each keeps so long, as a held note does and the flicker of a steady hiss does not.
-// As far as the music is sparse, the bands that the loud note's bite lit as its partials, or the one beside each that
-// vibrato reaches, count for nothing there if they keep more than the bite left in them, for a bowed or sung note
-// swells after its attack and lifts its own partials so, where a soft note lights the bands that the loud one left
-// dark, or keeps no more than the bite left. Either way it must lift a band by 3.5 dB so above the loudest that it was
-// in the 80 ms before, or keep some of its rise for 200 ms clear of the hiss, for a limiter letting its gain back up
-// after the burst, and a hall's echo of the burst swelling in, only lift the bands back towards what the burst had lit,
-// and keep none of that for so long.
+// Either way it must lift a band by 3.5 dB so above the loudest that it was in the 80 ms before, or keep some of its
+// rise for 200 ms clear of the hiss, for a limiter letting its gain back up after the burst, and a hall's echo of the
+// burst swelling in, only lift the bands back towards what the burst had lit, and keep none of that for so long.
 //
 // Every peak in sparse music must stand out from that median as well, three times over, for the bands of a held note
 // swell in turn there with its vibrato. Every other peak must also lift one band at least above the loudest that it and
@@ -242,10 +238,9 @@ struct Flux {
     std::vector<float> Rise;
     std::vector<float> FreshRise;
     std::vector<float> LastingRise;
-    std::vector<float> Renewal;      // how far the band that rises most tops the loudest it was in the 80 ms before
-    std::vector<float> HeldOn;       // how much of their rise the bands keep for 200 ms, beyond what their hiss keeps
-    std::vector<float> Knocked;      // how many bands rise at once by 1 dB or more
-    std::vector<float> HeldOnBands;  // each band's share of HeldOn, cell by cell
+    std::vector<float> Renewal;  // how far the band that rises most tops the loudest it was in the 80 ms before
+    std::vector<float> HeldOn;   // how much of their rise the bands keep for 200 ms, beyond what their hiss keeps
+    std::vector<float> Knocked;  // how many bands rise at once by 1 dB or more
 };
 
 /// How much of each slice's rise each band keeps through the next `slices`, above what it and its neighbours had kept
@@ -276,26 +271,19 @@ std::vector<float> LastingRise(const std::vector<float>& cells, const std::vecto
     return lasting;
 }
 
-/// How much of each slice's rise each band keeps for as long as a held note does, beyond the most that its own hiss
+/// How much of each slice's rise the bands keep for as long as a held note does, each beyond the most that its own hiss
 /// keeps so long. A band's hiss is as steady through the song as the room and the recording, so its flicker keeps as
 /// much there all along; a note held on lifts its bands clear of that, however far under the song's loud attacks it is.
-std::vector<float> HeldOnBands(const std::vector<float>& cells, const std::vector<float>& sustained, std::size_t bands,
-                               std::size_t firstWhole) {
-    std::vector<float> kept = Kept(cells, sustained, bands, firstWhole, kHeldOnSlices);
+std::vector<float> HeldOn(const std::vector<float>& cells, const std::vector<float>& sustained, std::size_t bands,
+                          std::size_t firstWhole) {
+    const std::vector<float> kept = Kept(cells, sustained, bands, firstWhole, kHeldOnSlices);
     std::vector<float> floor(bands);
     for (std::size_t band = 0; band < bands; ++band)
         floor[band] = Percentile(std::span(kept).subspan(band), kFloorPercent, bands);
+    std::vector<float> heldOn(cells.size() / bands);
     for (std::size_t cell = 0; cell < kept.size(); ++cell)
-        kept[cell] = std::max(0.0f, kept[cell] - floor[cell % bands]);
-    return kept;
-}
-
-/// The cells of each slice, summed.
-std::vector<float> SliceSums(const std::vector<float>& cells, std::size_t bands) {
-    std::vector<float> sums(cells.size() / bands);
-    for (std::size_t cell = 0; cell < cells.size(); ++cell)
-        sums[cell / bands] += cells[cell];
-    return sums;
+        heldOn[cell / bands] += std::max(0.0f, kept[cell] - floor[cell % bands]);
+    return heldOn;
 }
 
 float Sum(float sum, float rise) {
@@ -337,14 +325,12 @@ Flux Measure(Spectrogram& spectrogram, float loud) {
     }
     // Compared with the spectrum a moment before, the loudest of its last few slices reaches 80 ms back.
     const std::vector<float> loudest = Loudest(spectrogram.Cells, spectrogram.Bands, kEchoReach - kLag + 1);
-    std::vector<float> heldOn = HeldOnBands(spectrogram.Cells, sustained, spectrogram.Bands, spectrogram.FirstWhole);
     return {RiseOver(spectrogram.Cells, spectrogram.Cells, spectrogram.Bands, spectrogram.FirstWhole, 1),
             RiseOver(spectrogram.Cells, held, spectrogram.Bands, spectrogram.FirstWhole, kHeldNeighbours),
             LastingRise(spectrogram.Cells, sustained, spectrogram.Bands, spectrogram.FirstWhole),
             RiseOver(spectrogram.Cells, loudest, spectrogram.Bands, spectrogram.FirstWhole, 1, Most),
-            SliceSums(heldOn, spectrogram.Bands),
-            RiseOver(spectrogram.Cells, spectrogram.Cells, spectrogram.Bands, spectrogram.FirstWhole, 1, CountKnocked),
-            std::move(heldOn)};
+            HeldOn(spectrogram.Cells, sustained, spectrogram.Bands, spectrogram.FirstWhole),
+            RiseOver(spectrogram.Cells, spectrogram.Cells, spectrogram.Bands, spectrogram.FirstWhole, 1, CountKnocked)};
 }
 
 float Mean(std::span<const float> values) {
@@ -590,33 +576,6 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
         }
         return false;
     };
-    // A bowed or sung note swells after its attack, lifting the partials that its bite lit, or the band beside one that
-    // vibrato reaches, above what the bite left there, and keeps them so; a soft note lights bands that the loud one
-    // left dark, beneath or between its partials, or keeps no more than the bite left. Where the music is sparse, what
-    // the loud note's own partials keep so is no share of what a soft note keeps in its wake.
-    const auto heldOnBeyondSwell = [&](std::size_t slice) {
-        const std::size_t bands = spectrogram.Bands, slices = rise.size();
-        const std::span before = Around(rise, slice, kMeanReach, 0);
-        const std::size_t attack =
-            slice + 1 - before.size() + static_cast<std::size_t>(std::ranges::max_element(before) - before.begin());
-        std::vector<float> bite(bands);
-        for (std::size_t lit = attack; lit <= std::min(attack + kBurstSlices, slices - 1); ++lit)
-            std::ranges::transform(bite, std::span(spectrogram.Cells).subspan(lit * bands, bands), bite.begin(), Most);
-        const float partials = std::ranges::max(bite) - kPartialDepth;
-        float swell = 0;
-        for (std::size_t band = 1; band + 1 < bands; ++band) {
-            const float kept = flux.HeldOnBands[slice * bands + band];
-            const float bitten = std::max({bite[band - 1], bite[band], bite[band + 1]});
-            if (kept <= 0 || bitten < partials)
-                continue;
-            float keeps = std::numeric_limits<float>::max();
-            for (std::size_t later = slice; later < std::min(slice + kHeldOnSlices, slices); ++later)
-                keeps = std::min(keeps, spectrogram.Cells[later * bands + band]);
-            if (keeps > bitten)
-                swell += kept;
-        }
-        return flux.HeldOn[slice] - sparseness[slice] * swell;
-    };
     const auto isPeak = [&](std::size_t slice) {
         return IsPeak(rise, slice, kEchoReach) ||
                (IsPeak(rise, slice, kPeakReach) && (keepsInWake(slice) || freshShare(slice) >= kFreshShare));
@@ -640,8 +599,7 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
                     ? kSparseLocalMedians
                     : std::lerp(kDenseMedians, kSparseLocalMedians, sparseness[slice]);
             return (flux.Renewal[slice] >= kSoftRenewal || flux.HeldOn[slice] > 0) &&
-                   (rise[slice] > std::max(medians * median, median + prominence) ||
-                    heldOnBeyondSwell(slice) >= kWakeHeldOn);
+                   (rise[slice] > std::max(medians * median, median + prominence) || flux.HeldOn[slice] >= kWakeHeldOn);
         }
         // A note struck anew lifts all its bands at once, far above the flicker around it and, where the music is
         // sparse, as far as the song's attacks mostly reach, though a louder one just before may have left more in

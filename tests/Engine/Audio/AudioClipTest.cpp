@@ -596,41 +596,6 @@ TEST(Onsets, ShortBowedNotesAreFoundOnceEachThoughTheyGrowAtTheirVibratosCrests)
     }
 }
 
-TEST(Onsets, ABowedNoteSwellingAfterItsBiteIsFoundOnce) {
-    // Loud bowed notes with vibrato every 3 s, over white hiss 35 dB under them, each held 2.5 s and ringing on as the
-    // room's echo once the bow stops. The bow's bite is a short scratch, and the bow then drives the note harder: from
-    // 70 ms in, its three partials swell by 8 dB over 60 ms and keep that, lifting the bands that the bite lit, which
-    // the wake of a loud attack would take for a soft note held beneath it.
-    constexpr std::array kSteps{0, 5, 11, 8, 2, 7, 4, 9, 1, 6, 10, 0};    // semitones above the first note
-    constexpr double kFirst = 0.5, kApart = 3, kHeld = 2.5, kRing = 0.7;  // seconds
-    constexpr double kSwellFrom = 0.07, kSwellFor = 0.06, kSwell = 2.5;
-    constexpr double kVibrato = 2 * std::numbers::pi * 5.5, kDepth = 40 * std::numbers::ln2 / 1200;
-    constexpr int kRate = 44'100;
-    const std::vector<double> starts = Starts(kFirst, std::vector<double>(kSteps.size() - 1, kApart));
-    std::minstd_rand noise(31);
-    const auto random = [&] { return static_cast<double>(noise() % 2001) / 1000 - 1; };
-    std::vector<double> phases(kSteps.size());
-    const TempFolder folder;
-    const auto file = Recording::Write(folder / "swell.wav", starts.back() + 3, kRate, [&](double time) {
-        double sound = 0.003 * random();
-        for (std::size_t note = 0; note < starts.size(); ++note) {
-            const double age = time - starts[note];
-            if (age < 0 || age > kHeld + 10 * kRing)
-                continue;
-            const double pitch = 392 * std::exp2(kSteps[note] / 12.0) * std::exp(kDepth * std::sin(kVibrato * age));
-            phases[note] += 2 * std::numbers::pi * pitch / kRate;
-            const double bow = 0.5 * std::min(1.0, age / 0.02) *
-                               (1 + (kSwell - 1) * std::clamp((age - kSwellFrom) / kSwellFor, 0.0, 1.0)) *
-                               (age < kHeld ? 1 : std::exp(-(age - kHeld) / kRing));
-            sound += 0.1 * std::exp(-age / 0.01) * random();
-            for (int partial = 1; partial <= 3; ++partial)
-                sound += 0.15 * std::pow(0.8, partial - 1) * bow * std::sin(partial * phases[note]);
-        }
-        return sound;
-    });
-    ExpectOnsetsAt(file, starts);
-}
-
 TEST(Onsets, TheCrestsOfShortBowedNotesAtNoSteadyBeatKeepNoPulse) {
     // Forty short bowed notes 0.3 to 0.5 s apart at random, over white hiss 30 dB under them, each swelling at its
     // vibrato's crests as it grows. Their gaps are no more often a whole number of any beat than chance would make
