@@ -35,12 +35,38 @@ double Bowed(double bow, double phase) {
     return sound;
 }
 
-/// The onsets found in `file`, one within 30 ms of each start.
-void ExpectOnsetsAt(const std::filesystem::path& file, const std::vector<double>& starts) {
+/// Where `pairs` loud notes begin, `apart` seconds from `first` on, each followed `late` seconds after by a soft one.
+std::vector<double> Pairs(double first, double apart, double late, int pairs) {
+    std::vector<double> starts;
+    for (int pair = 0; pair < pairs; ++pair)
+        starts.insert(starts.end(), {first + apart * pair, first + apart * pair + late});
+    return starts;
+}
+
+/// A white noise of samples from -1 to 1, the same from the same seed.
+class WhiteNoise {
+public:
+    explicit WhiteNoise(unsigned seed) : noise_(seed) {}
+    double operator()() { return static_cast<double>(noise_() % 2001) / 1000 - 1; }
+
+private:
+    std::minstd_rand noise_;
+};
+
+/// A tone of `partials` harmonics at `age` seconds, each softer than the last as 1 / its number.
+double Harmonics(double pitch, double age, int partials) {
+    double sound = 0;
+    for (int partial = 1; partial <= partials; ++partial)
+        sound += std::sin(2 * std::numbers::pi * pitch * partial * age) / partial;
+    return sound;
+}
+
+/// The onsets found in `file`, one within `within` seconds of each start.
+void ExpectOnsetsAt(const std::filesystem::path& file, const std::vector<double>& starts, double within = 0.03) {
     const std::vector<double> onsets = DetectOnsets(*AudioClip::FromFile(file));
     ASSERT_EQ(onsets.size(), starts.size());
     for (std::size_t i = 0; i < onsets.size(); ++i)
-        EXPECT_NEAR(onsets[i], starts[i], 0.03);
+        EXPECT_NEAR(onsets[i], starts[i], within);
 }
 
 }  // namespace
@@ -117,10 +143,10 @@ TEST(Onsets, ARecordingThatBeginsInItsRoomsHissHasNoOnsetThere) {
 TEST(Onsets, RingingNotesThatSwellOverHissAreFoundOnceEach) {
     // A bar struck every 2.5 s, ringing for seconds and swelling 5.5 times a second as a vibraphone's motor makes it,
     // over white hiss 40 dB under it.
-    std::minstd_rand noise(7);
+    WhiteNoise noise(7);
     const TempFolder folder;
     const auto file = Recording::Write(folder / "motor.wav", 10, 44'100, [&](double time) {
-        double sound = 0.003 * (static_cast<double>(noise() % 2001) / 1000 - 1);
+        double sound = 0.003 * noise();
         for (int note = 0; note < 4; ++note) {
             const double age = time - 0.5 - 2.5 * note;
             const double phase = 2 * std::numbers::pi * 440 * std::exp2(note * 3 / 12.0) * age;
@@ -142,10 +168,10 @@ TEST(Onsets, BowedNotesWithVibratoAreFoundOnceEach) {
     constexpr std::array kSteps{0, 2, 4, 2, 7, 5, 9, 7};  // semitones above the first note
     constexpr double kFirst = 0.5, kApart = 1.25;         // seconds
     constexpr double kVibrato = 2 * std::numbers::pi * 5.5, kDepth = 40 * std::numbers::ln2 / 1200;
-    std::minstd_rand noise(11);
+    WhiteNoise noise(11);
     const TempFolder folder;
     const auto file = Recording::Write(folder / "bowed.wav", 11, 44'100, [&](double time) {
-        double sound = 0.003 * (static_cast<double>(noise() % 2001) / 1000 - 1);
+        double sound = 0.003 * noise();
         for (std::size_t note = 0; note < kSteps.size(); ++note) {
             const double age = time - kFirst - kApart * note, left = age - kApart;
             if (age < 0 || (note + 1 < kSteps.size() && left > 0.5))
@@ -176,8 +202,7 @@ TEST(Onsets, ASoftNoteJustAfterALoudOneIsFoundAndTheRoomsEchoOfItIsNot) {
     const TempFolder folder;
     for (const auto& [late, hertz, gain, isNote] : kCases) {
         SCOPED_TRACE(fmt::format("{} Hz, {:.0f} dB under, {} s later", hertz, -20 * std::log10(gain), late));
-        std::minstd_rand noise(11);
-        const auto random = [&] { return static_cast<double>(noise() % 2001) / 1000 - 1; };
+        WhiteNoise random(11);
         const auto struck = [&](double pitch, double age) {
             const double phase = 2 * std::numbers::pi * pitch * age;
             const double partials = std::sin(phase) + 0.6 * std::sin(2 * phase) + 0.4 * std::sin(3 * phase);
@@ -220,8 +245,7 @@ TEST(Onsets, ChordsDrivenIntoALimiterInAHallAreFoundOnceEach) {
     for (const auto& [drive, echo] : kCases) {
         SCOPED_TRACE(fmt::format("{:.0f} dB into the limiter, the echo {:.0f} dB under the burst",
                                  20 * std::log10(drive), -20 * std::log10(echo)));
-        std::minstd_rand noise(5);
-        const auto random = [&] { return static_cast<double>(noise() % 2001) / 1000 - 1; };
+        WhiteNoise random(5);
         std::vector<double> driven(static_cast<std::size_t>(kSeconds * kRate));
         for (std::size_t index = 0; index < driven.size(); ++index) {
             const double time = static_cast<double>(index) / kRate;
@@ -265,13 +289,9 @@ TEST(Onsets, ASoftLowNoteHeldJustAfterALoudOneIsHeardOverLoudHiss) {
     const TempFolder folder;
     for (const auto& [gain, hiss] : kCases) {
         SCOPED_TRACE(fmt::format("{:.0f} dB under, hiss {}", -20 * std::log10(gain), hiss));
-        std::minstd_rand noise(11);
-        const auto random = [&] { return static_cast<double>(noise() % 2001) / 1000 - 1; };
+        WhiteNoise random(11);
         const auto note = [](double pitch, double age, double fade, int partials) {
-            double sound = 0;
-            for (int partial = 1; partial <= partials; ++partial)
-                sound += std::sin(2 * std::numbers::pi * pitch * partial * age) / partial;
-            return 0.3 * std::exp(-age / fade) * sound;
+            return 0.3 * std::exp(-age / fade) * Harmonics(pitch, age, partials);
         };
         const auto file = Recording::Write(folder / "hall.wav", 20, 44'100, [&](double time) {
             double sound = hiss * random();
@@ -284,10 +304,7 @@ TEST(Onsets, ASoftLowNoteHeldJustAfterALoudOneIsHeardOverLoudHiss) {
             }
             return sound;
         });
-        const std::vector<double> onsets = DetectOnsets(*AudioClip::FromFile(file));
-        ASSERT_EQ(onsets.size(), 2u * kPairs);
-        for (std::size_t i = 0; i < onsets.size(); ++i)
-            EXPECT_NEAR(onsets[i], kFirst + kApart * static_cast<double>(i / 2) + (i % 2 ? kLate : 0), 0.02);
+        ExpectOnsetsAt(file, Pairs(kFirst, kApart, kLate, kPairs), 0.02);
     }
 }
 
@@ -304,13 +321,9 @@ TEST(Onsets, ASoftLowNoteStruckInAHallsEchoOfALoudOneIsFound) {
     const TempFolder folder;
     for (const auto& [late, fade] : kCases) {
         SCOPED_TRACE(fmt::format("{} s later, the echo fading over {} s", late, fade));
-        std::minstd_rand noise(11);
-        const auto random = [&] { return static_cast<double>(noise() % 2001) / 1000 - 1; };
+        WhiteNoise random(11);
         const auto note = [](double pitch, double age, double decay, int partials) {
-            double sound = 0;
-            for (int partial = 1; partial <= partials; ++partial)
-                sound += std::sin(2 * std::numbers::pi * pitch * partial * age) / partial;
-            return 0.3 * std::exp(-age / decay) * sound;
+            return 0.3 * std::exp(-age / decay) * Harmonics(pitch, age, partials);
         };
         const auto file = Recording::Write(folder / "hall.wav", 16, 44'100, [&](double time) {
             double sound = 0.01 * random();
@@ -325,10 +338,7 @@ TEST(Onsets, ASoftLowNoteStruckInAHallsEchoOfALoudOneIsFound) {
             }
             return sound;
         });
-        const std::vector<double> onsets = DetectOnsets(*AudioClip::FromFile(file));
-        ASSERT_EQ(onsets.size(), 2u * kPairs);
-        for (std::size_t i = 0; i < onsets.size(); ++i)
-            EXPECT_NEAR(onsets[i], kFirst + kApart * static_cast<double>(i / 2) + (i % 2 ? late : 0), 0.03);
+        ExpectOnsetsAt(file, Pairs(kFirst, kApart, late, kPairs), 0.03);
     }
 }
 
@@ -344,13 +354,9 @@ TEST(Onsets, ABowedNoteSwellingInBeneathALoudOneIsFoundWhereItBegins) {
     const TempFolder folder;
     for (const auto& [late, gain] : kCases) {
         SCOPED_TRACE(fmt::format("{:.0f} dB under, {} s later", -20 * std::log10(gain), late));
-        std::minstd_rand noise(11);
-        const auto random = [&] { return static_cast<double>(noise() % 2001) / 1000 - 1; };
+        WhiteNoise random(11);
         const auto bowed = [](double pitch, double age, double swell) {
-            double sound = 0;
-            for (int partial = 1; partial <= 6; ++partial)
-                sound += std::sin(2 * std::numbers::pi * pitch * partial * age) / partial;
-            return age < 0 || age > 1.5 ? 0 : std::min(1.0, (1.5 - age) / 0.2) * swell * sound;
+            return age < 0 || age > 1.5 ? 0 : std::min(1.0, (1.5 - age) / 0.2) * swell * Harmonics(pitch, age, 6);
         };
         const auto file = Recording::Write(folder / "bowed.wav", 16, 44'100, [&](double time) {
             double sound = 0.003 * random();
@@ -363,10 +369,7 @@ TEST(Onsets, ABowedNoteSwellingInBeneathALoudOneIsFoundWhereItBegins) {
             }
             return sound;
         });
-        const std::vector<double> onsets = DetectOnsets(*AudioClip::FromFile(file));
-        ASSERT_EQ(onsets.size(), 2u * kPairs);
-        for (std::size_t i = 0; i < onsets.size(); ++i)
-            EXPECT_NEAR(onsets[i], kFirst + kApart * static_cast<double>(i / 2) + (i % 2 ? late : 0), 0.04);
+        ExpectOnsetsAt(file, Pairs(kFirst, kApart, late, kPairs), 0.04);
     }
 }
 
@@ -385,8 +388,7 @@ TEST(Onsets, ASoftNoteSwellingInBeneathALoudOneWhoseFundamentalSwellsInSlowlyIsF
     const TempFolder folder;
     for (const auto& [late, gain] : kCases) {
         SCOPED_TRACE(fmt::format("{:.0f} dB under, {} s later", -20 * std::log10(gain), late));
-        std::minstd_rand noise(11);
-        const auto random = [&] { return static_cast<double>(noise() % 2001) / 1000 - 1; };
+        WhiteNoise random(11);
         const auto partials = [](double pitch, double age, double fundamental) {
             double sound = fundamental * std::sin(2 * std::numbers::pi * pitch * age);
             for (int partial = 2; partial <= 6; ++partial)
@@ -493,8 +495,7 @@ TEST(Onsets, ASoftNoteStruckJustAfterALoudOneAmongFastNotesIsFound) {
     const TempFolder folder;
     for (const double gain : kGains) {
         SCOPED_TRACE(fmt::format("{:.0f} dB under", -20 * std::log10(gain)));
-        std::minstd_rand noise(11);
-        const auto random = [&] { return static_cast<double>(noise() % 2001) / 1000 - 1; };
+        WhiteNoise random(11);
         const auto struck = [](double pitch, double age, double beating) {
             double sound = 0;
             for (int partial = 1; partial <= 3; ++partial) {
@@ -516,10 +517,7 @@ TEST(Onsets, ASoftNoteStruckJustAfterALoudOneAmongFastNotesIsFound) {
             }
             return sound;
         });
-        const std::vector<double> onsets = DetectOnsets(*AudioClip::FromFile(file));
-        ASSERT_EQ(onsets.size(), 2u * kPairs);
-        for (std::size_t i = 0; i < onsets.size(); ++i)
-            EXPECT_NEAR(onsets[i], kFirst + kApart * static_cast<double>(i / 2) + (i % 2 ? kLate : 0), 0.02);
+        ExpectOnsetsAt(file, Pairs(kFirst, kApart, kLate, kPairs), 0.02);
     }
 }
 
@@ -533,8 +531,7 @@ TEST(Onsets, ASoftStrikeAmongLouderNotesOnTheSameKeyIsFoundByItsKnock) {
     const TempFolder folder;
     for (const double gain : kGains) {
         SCOPED_TRACE(fmt::format("{:.0f} dB under", -20 * std::log10(gain)));
-        std::minstd_rand noise(5);
-        const auto random = [&] { return static_cast<double>(noise() % 2001) / 1000 - 1; };
+        WhiteNoise random(5);
         const auto file = Recording::Write(folder / "knocks.wav", 7, 44'100, [&](double time) {
             double sound = 0;
             for (int note = 0; note < kNotes; ++note) {
@@ -577,10 +574,10 @@ TEST(Onsets, ShortBowedNotesAreFoundOnceEachThoughTheyGrowAtTheirVibratosCrests)
         SCOPED_TRACE(take.PerSecond);
         const double vibrato = 2 * std::numbers::pi * take.PerSecond;
         const std::vector<double> starts = Starts(kFirst, kApart, take.Longer);
-        std::minstd_rand noise(13);
+        WhiteNoise noise(13);
         const TempFolder folder;
         const auto file = Recording::Write(folder / "short.wav", starts.back() + 1, 22'050, [&](double time) {
-            double sound = 0.01 * (static_cast<double>(noise() % 2001) / 1000 - 1);
+            double sound = 0.01 * noise();
             for (std::size_t note = 0; note < starts.size(); ++note) {
                 const double age = time - starts[note];
                 if (age < 0 || age > take.Held + 10 * kDamped)
@@ -611,10 +608,10 @@ TEST(Onsets, TheCrestsOfShortBowedNotesAtNoSteadyBeatKeepNoPulse) {
         steps.push_back(static_cast<int>(random() % 13));
     }
     const std::vector<double> starts = Starts(kFirst, apart);
-    std::minstd_rand noise(23);
+    WhiteNoise noise(23);
     const TempFolder folder;
     const auto file = Recording::Write(folder / "random.wav", starts.back() + 1, 22'050, [&](double time) {
-        double sound = 0.01 * (static_cast<double>(noise() % 2001) / 1000 - 1);
+        double sound = 0.01 * noise();
         for (std::size_t note = 0; note < starts.size(); ++note) {
             const double age = time - starts[note];
             if (age < 0 || age > kHeld + 10 * kDamped)
@@ -643,10 +640,10 @@ TEST(Onsets, ASofterBowedNoteASemitoneFromALouderOneJustStoppedIsFound) {
     constexpr double kSofter = 0.35;
     constexpr double kVibrato = 2 * std::numbers::pi * 5.5, kDepth = 40 * std::numbers::ln2 / 1200;
     const std::vector<double> starts = Starts(kFirst, std::vector<double>(2 * kPairs - 1, kApart));
-    std::minstd_rand noise(29);
+    WhiteNoise noise(29);
     const TempFolder folder;
     const auto file = Recording::Write(folder / "softer.wav", starts.back() + 1, 22'050, [&](double time) {
-        double sound = 0.01 * (static_cast<double>(noise() % 2001) / 1000 - 1);
+        double sound = 0.01 * noise();
         for (std::size_t note = 0; note < starts.size(); ++note) {
             const double age = time - starts[note];
             if (age < 0 || age > kHeld + 10 * kEcho)
@@ -670,10 +667,10 @@ TEST(Onsets, LegatoBowedNotesThatReturnToTheToneBeforeAreFoundOnceEach) {
     constexpr double kFirst = 0.5, kStopped = 0.02;                                               // seconds
     constexpr double kVibrato = 2 * std::numbers::pi * 5.5, kDepth = 40 * std::numbers::ln2 / 1200;
     const std::vector<double> starts = Starts(kFirst, kApart);
-    std::minstd_rand noise(17);
+    WhiteNoise noise(17);
     const TempFolder folder;
     const auto file = Recording::Write(folder / "legato.wav", starts.back() + 1, 22'050, [&](double time) {
-        double sound = 0.01 * (static_cast<double>(noise() % 2001) / 1000 - 1);
+        double sound = 0.01 * noise();
         for (std::size_t note = 0; note < starts.size(); ++note) {
             const double age = time - starts[note];
             const double left = note + 1 < starts.size() ? time - starts[note + 1] : age - 0.6;
