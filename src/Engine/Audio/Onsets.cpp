@@ -416,6 +416,28 @@ struct Beneath {
     float Lit = 0;         // what they gain, all told
 };
 
+/// Whether a strong attack leaves room, before it and after it, to judge a note that came in beneath it.
+bool HasRoomBeneath(const Spectrogram& spectrogram, std::size_t attack) {
+    return attack >= kEchoReach &&
+           attack + kSwellSlices + kHeldOnSlices <= spectrogram.Cells.size() / spectrogram.Bands;
+}
+
+/// Each band at its loudest in a strong attack's burst.
+std::vector<float> Burst(const Spectrogram& spectrogram, std::size_t attack) {
+    const std::size_t bands = spectrogram.Bands;
+    std::vector<float> burst(bands);
+    for (std::size_t slice = attack; slice <= attack + kBurstSlices; ++slice)
+        std::ranges::transform(burst, std::span(spectrogram.Cells).subspan(slice * bands, bands), burst.begin(), Most);
+    return burst;
+}
+
+/// The lowest band that a burst lights nearly as far as its loudest: the attack's lowest partial.
+std::size_t LowestPartial(std::span<const float> burst) {
+    const float partials = std::ranges::max(burst) - kPartialDepth;
+    return static_cast<std::size_t>(std::ranges::find_if(burst, [&](float level) { return level >= partials; }) -
+                                    burst.begin());
+}
+
 /// Where a note that came in beneath a strong attack began, and what it lit: the lowest band that the attack's burst
 /// lights nearly as far as its loudest is its lowest partial, and each band beneath the one under that, which vibrato
 /// reaches, gains by what it and its neighbours keep for 200 ms once the note has swelled in, beyond the most that they
@@ -423,17 +445,12 @@ struct Beneath {
 /// were lowest after the burst, so that one the loud note's own fundamental swells back into counts for little.
 Beneath ComesInBeneath(const Spectrogram& spectrogram, std::size_t attack) {
     const std::size_t bands = spectrogram.Bands;
-    if (attack < kEchoReach || attack + kSwellSlices + kHeldOnSlices > spectrogram.Cells.size() / bands)
+    if (!HasRoomBeneath(spectrogram, attack))
         return {};
     const auto cells = [&](const std::vector<float>& of, std::size_t slice, std::size_t band, std::size_t count) {
         return std::span(of).subspan(slice * bands + band, count);
     };
-    std::vector<float> burst(bands);
-    for (std::size_t slice = attack; slice <= attack + kBurstSlices; ++slice)
-        std::ranges::transform(burst, cells(spectrogram.Cells, slice, 0, bands), burst.begin(), Most);
-    const float partials = std::ranges::max(burst) - kPartialDepth;
-    const auto lowest = static_cast<std::size_t>(
-        std::ranges::find_if(burst, [&](float level) { return level >= partials; }) - burst.begin());
+    const std::size_t lowest = LowestPartial(Burst(spectrogram, attack));
     float lit = 0;
     struct Gaining {
         std::size_t Band;
@@ -479,21 +496,18 @@ Beneath ComesInBeneath(const Spectrogram& spectrogram, std::size_t attack) {
 /// as they ever are later, where a bell's lower partials, lit by its own strike, beat and swell back for longer.
 std::size_t EmergesBeneath(const Spectrogram& spectrogram, std::size_t attack) {
     const std::size_t bands = spectrogram.Bands;
-    if (attack < kEchoReach || attack + kSwellSlices + kHeldOnSlices > spectrogram.Cells.size() / bands)
+    if (!HasRoomBeneath(spectrogram, attack))
         return 0;
     const auto cell = [&](std::size_t slice, std::size_t band) { return spectrogram.Cells[slice * bands + band]; };
-    std::vector<float> burst(bands), before(bands), later(bands, std::numeric_limits<float>::max());
+    const std::vector<float> burst = Burst(spectrogram, attack);
+    std::vector<float> before(bands), later(bands, std::numeric_limits<float>::max());
     for (std::size_t band = 0; band < bands; ++band) {
         for (std::size_t slice = attack - kEchoReach; slice + kPeakReach <= attack; ++slice)
             before[band] = std::max(before[band], cell(slice, band));
-        for (std::size_t slice = attack; slice <= attack + kBurstSlices; ++slice)
-            burst[band] = std::max(burst[band], cell(slice, band));
         for (std::size_t slice = attack + kSwellSlices; slice < attack + kSwellSlices + kHeldOnSlices; ++slice)
             later[band] = std::min(later[band], cell(slice, band));
     }
-    const float partials = std::ranges::max(burst) - kPartialDepth;
-    const auto lowest = static_cast<std::size_t>(
-        std::ranges::find_if(burst, [&](float level) { return level >= partials; }) - burst.begin());
+    const std::size_t lowest = LowestPartial(burst);
     const auto fall = [&](std::size_t band) { return burst[band] - later[band]; };
     std::vector<std::size_t> emerging;
     float kept = 0;
