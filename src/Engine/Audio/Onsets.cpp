@@ -31,10 +31,14 @@
 // and its room's echo only fall from what the burst left; or if a hammer's or a pluck's knock lifts many bands at once
 // and one of them by 3.5 dB so, though its partials only regain what the loud note left ringing in them, as a beating
 // partial does in its own band alone. It need not top the median at all if its bands keep their rise for 200 ms clear
-// of the most that the hiss in each keeps so long, as a held note does and the flicker of a steady hiss does not.
-// Either way it must lift a band by 3.5 dB so above the loudest that it was in the 80 ms before, or keep some of its
-// rise for 200 ms clear of the hiss, for a limiter letting its gain back up after the burst, and a hall's echo of the
-// burst swelling in, only lift the bands back towards what the burst had lit, and keep none of that for so long.
+// of the most that the hiss in each keeps so long, as a held note does and the flicker of a steady hiss does not. As
+// far as the music is sparse, what they keep so counts for nothing if it is the loud note's own swell after its bite,
+// as a bow settles into the string: where the lowest band that keeps a good share of it and the band that keeps most
+// are both partials that the bite lit, or the band beside one that vibrato reaches, for a new note brings partials of
+// its own, and its fundamental is seldom one of the loud note's. Either way it must lift a band by 3.5 dB so above the
+// loudest that it was in the 80 ms before, or keep some of its rise for 200 ms clear of the hiss, for a limiter letting
+// its gain back up after the burst, and a hall's echo of the burst swelling in, only lift the bands back towards what
+// the burst had lit, and keep none of that for so long.
 //
 // Every peak in sparse music must stand out from that median as well, three times over, for the bands of a held note
 // swell in turn there with its vibrato. Every other peak must also lift one band at least above the loudest that it and
@@ -114,6 +118,7 @@ constexpr float kSoftRenewal = 0.4f;        // and by which it must, if soft and
 constexpr std::size_t kHeldOnSlices = 20;   // that a held note keeps its level; a hall's echo of a burst does not
 constexpr int kFloorPercent = 99;           // of a band's slices, all but where notes begin: what its hiss keeps
 constexpr float kWakeHeldOn = 1;            // that a soft note in a wake keeps clear of its bands' hiss: 8.7 dB in all
+constexpr float kHeldPartialShare = 0.25f;  // of what the band that keeps most keeps, from which one is a partial
 constexpr float kWakeRenewal = 1;           // by which it tops a band's loudest of the 80 ms before: 8.7 dB
 constexpr float kKnockRise = 0.115f;        // by which a band rises over the spectrum a moment before: 1 dB if loud
 constexpr float kKnockBands = 14;           // that rise so at once under a hammer's or a pluck's knock, and more bands
@@ -238,9 +243,10 @@ struct Flux {
     std::vector<float> Rise;
     std::vector<float> FreshRise;
     std::vector<float> LastingRise;
-    std::vector<float> Renewal;  // how far the band that rises most tops the loudest it was in the 80 ms before
-    std::vector<float> HeldOn;   // how much of their rise the bands keep for 200 ms, beyond what their hiss keeps
-    std::vector<float> Knocked;  // how many bands rise at once by 1 dB or more
+    std::vector<float> Renewal;      // how far the band that rises most tops the loudest it was in the 80 ms before
+    std::vector<float> HeldOn;       // how much of their rise the bands keep for 200 ms, beyond what their hiss keeps
+    std::vector<float> Knocked;      // how many bands rise at once by 1 dB or more
+    std::vector<float> HeldOnBands;  // each band's share of HeldOn, cell by cell
 };
 
 /// How much of each slice's rise each band keeps through the next `slices`, above what it and its neighbours had kept
@@ -271,19 +277,26 @@ std::vector<float> LastingRise(const std::vector<float>& cells, const std::vecto
     return lasting;
 }
 
-/// How much of each slice's rise the bands keep for as long as a held note does, each beyond the most that its own hiss
+/// How much of each slice's rise each band keeps for as long as a held note does, beyond the most that its own hiss
 /// keeps so long. A band's hiss is as steady through the song as the room and the recording, so its flicker keeps as
 /// much there all along; a note held on lifts its bands clear of that, however far under the song's loud attacks it is.
-std::vector<float> HeldOn(const std::vector<float>& cells, const std::vector<float>& sustained, std::size_t bands,
-                          std::size_t firstWhole) {
-    const std::vector<float> kept = Kept(cells, sustained, bands, firstWhole, kHeldOnSlices);
+std::vector<float> HeldOnBands(const std::vector<float>& cells, const std::vector<float>& sustained, std::size_t bands,
+                               std::size_t firstWhole) {
+    std::vector<float> kept = Kept(cells, sustained, bands, firstWhole, kHeldOnSlices);
     std::vector<float> floor(bands);
     for (std::size_t band = 0; band < bands; ++band)
         floor[band] = Percentile(std::span(kept).subspan(band), kFloorPercent, bands);
-    std::vector<float> heldOn(cells.size() / bands);
     for (std::size_t cell = 0; cell < kept.size(); ++cell)
-        heldOn[cell / bands] += std::max(0.0f, kept[cell] - floor[cell % bands]);
-    return heldOn;
+        kept[cell] = std::max(0.0f, kept[cell] - floor[cell % bands]);
+    return kept;
+}
+
+/// The cells of each slice, summed.
+std::vector<float> SliceSums(const std::vector<float>& cells, std::size_t bands) {
+    std::vector<float> sums(cells.size() / bands);
+    for (std::size_t cell = 0; cell < cells.size(); ++cell)
+        sums[cell / bands] += cells[cell];
+    return sums;
 }
 
 float Sum(float sum, float rise) {
@@ -325,12 +338,14 @@ Flux Measure(Spectrogram& spectrogram, float loud) {
     }
     // Compared with the spectrum a moment before, the loudest of its last few slices reaches 80 ms back.
     const std::vector<float> loudest = Loudest(spectrogram.Cells, spectrogram.Bands, kEchoReach - kLag + 1);
+    std::vector<float> heldOn = HeldOnBands(spectrogram.Cells, sustained, spectrogram.Bands, spectrogram.FirstWhole);
     return {RiseOver(spectrogram.Cells, spectrogram.Cells, spectrogram.Bands, spectrogram.FirstWhole, 1),
             RiseOver(spectrogram.Cells, held, spectrogram.Bands, spectrogram.FirstWhole, kHeldNeighbours),
             LastingRise(spectrogram.Cells, sustained, spectrogram.Bands, spectrogram.FirstWhole),
             RiseOver(spectrogram.Cells, loudest, spectrogram.Bands, spectrogram.FirstWhole, 1, Most),
-            HeldOn(spectrogram.Cells, sustained, spectrogram.Bands, spectrogram.FirstWhole),
-            RiseOver(spectrogram.Cells, spectrogram.Cells, spectrogram.Bands, spectrogram.FirstWhole, 1, CountKnocked)};
+            SliceSums(heldOn, spectrogram.Bands),
+            RiseOver(spectrogram.Cells, spectrogram.Cells, spectrogram.Bands, spectrogram.FirstWhole, 1, CountKnocked),
+            std::move(heldOn)};
 }
 
 float Mean(std::span<const float> values) {
@@ -436,6 +451,30 @@ std::size_t LowestPartial(std::span<const float> burst) {
     const float partials = std::ranges::max(burst) - kPartialDepth;
     return static_cast<std::size_t>(std::ranges::find_if(burst, [&](float level) { return level >= partials; }) -
                                     burst.begin());
+}
+
+/// Whether the note that its bands hold on at `slice`, in the wake of the louder `attack`, is the attack's own note
+/// swelling after its bite, as a bow settles into the string: its lowest partial, the lowest band that keeps a good
+/// share of the most that any keeps, and the band that keeps most are both partials that the bite lit, or the band
+/// beside one that vibrato reaches. A new note brings partials of its own, and its lowest, its fundamental, is seldom
+/// one of the loud note's.
+bool IsOwnSwell(const Spectrogram& spectrogram, std::span<const float> heldOnBands, std::size_t slice,
+                std::size_t attack) {
+    const std::size_t bands = spectrogram.Bands;
+    if (attack + kBurstSlices >= spectrogram.Cells.size() / bands)
+        return false;
+    const std::vector<float> bite = Burst(spectrogram, attack);
+    const float partials = std::ranges::max(bite) - kPartialDepth;
+    const auto lit = [&](std::size_t band) {
+        const std::size_t first = band - std::min(band, kHeldNeighbours);
+        return std::ranges::max(std::span(bite).subspan(first, std::min(band + kHeldNeighbours + 1, bands) - first)) >=
+               partials;
+    };
+    const std::span kept = heldOnBands.subspan(slice * bands, bands);
+    const auto most = std::ranges::max_element(kept);
+    const auto lowest = std::ranges::find_if(kept, [&](float keeps) { return keeps >= kHeldPartialShare * *most; });
+    return *most > 0 && lit(static_cast<std::size_t>(lowest - kept.begin())) &&
+           lit(static_cast<std::size_t>(most - kept.begin()));
 }
 
 /// Where a note that came in beneath a strong attack began, and what it lit: the lowest band that the attack's burst
@@ -559,6 +598,14 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
         return std::ranges::max(Around(rise, slice, kMeanReach, 0)) > std::max(rise[slice], kStrongShare * strong) &&
                flux.LastingRise[slice] >= kLastingShare * rise[slice];
     };
+    // As far as the music is sparse, what the louder note's own swell holds on in its wake is no soft note's.
+    const auto heldOnInWake = [&](std::size_t slice) {
+        const std::span before = Around(rise, slice, kMeanReach, 0);
+        const std::size_t attack =
+            slice + 1 - before.size() + static_cast<std::size_t>(std::ranges::max_element(before) - before.begin());
+        return (IsOwnSwell(spectrogram, flux.HeldOnBands, slice, attack) ? 1 - sparseness[slice] : 1) *
+               flux.HeldOn[slice];
+    };
     // A soft note of another voice keeps the pulse of the strong attacks around it, on their half-beats.
     const double halfBeat = Beat(attacks, sliceSeconds) / 2;
     const auto keepsPulse = [&](std::size_t slice) {
@@ -613,7 +660,8 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
                     ? kSparseLocalMedians
                     : std::lerp(kDenseMedians, kSparseLocalMedians, sparseness[slice]);
             return (flux.Renewal[slice] >= kSoftRenewal || flux.HeldOn[slice] > 0) &&
-                   (rise[slice] > std::max(medians * median, median + prominence) || flux.HeldOn[slice] >= kWakeHeldOn);
+                   (rise[slice] > std::max(medians * median, median + prominence) ||
+                    heldOnInWake(slice) >= kWakeHeldOn);
         }
         // A note struck anew lifts all its bands at once, far above the flicker around it and, where the music is
         // sparse, as far as the song's attacks mostly reach, though a louder one just before may have left more in
