@@ -202,6 +202,38 @@ TEST(QuietTakes, FastNotesWithNoPulseHaveNoOnsetsBetweenThem) {
     }
 }
 
+TEST(QuietTakes, ASoftNoteJustAfterALoudOneInAHallIsHeardThoughItsPartialsBeat) {
+    // A piano's soft low note 50 to 100 ms after a loud one, in a hall over pink hiss: its strings beat against one
+    // another, and with the pedal down the partials that the others ring in crest now and then above where it was
+    // struck, though they mostly stay under it.
+    const std::vector<QuietGroup> groups = QuietGroups();
+    const TempFolder folder;
+    for (const auto& [name, seed] : {std::pair{"piano solo in a hall, pink hiss 30 dB under", 37u},
+                                     {"piano solo with the pedal down in a hall, pink hiss 30 dB under", 34u},
+                                     {"piano solo with the pedal down in a hall, pink hiss 30 dB under", 37u}}) {
+        SCOPED_TRACE(testing::Message() << name << ", seed " << seed);
+        const auto group = std::ranges::find(groups, std::string(name), &QuietGroup::Name);
+        ASSERT_NE(group, groups.end());
+        QuietTake take = group->Take;
+        take.Seed = seed;
+        const QuietRecording recording = RecordQuietTake(take);
+        WriteRecording(recording, folder / "take.wav");
+        const std::vector<double> onsets = Engine::DetectOnsets(*Engine::AudioClip::FromFile(folder / "take.wav"));
+        const std::vector<double>& notes = recording.NoteTimes;
+        int soft = 0;
+        for (size_t note = 1; note < notes.size(); ++note) {
+            if (notes[note] - notes[note - 1] >= 0.2)
+                continue;
+            ++soft;
+            EXPECT_TRUE(
+                std::ranges::any_of(onsets, [&](double onset) { return std::abs(onset - notes[note]) <= 0.05; }))
+                << "the soft note at " << notes[note] << " s";
+        }
+        EXPECT_GE(soft, 2);
+        EXPECT_LE(Judge(take, recording, onsets).Agreed.Extra, 0.1);
+    }
+}
+
 /// Each group played from every seed, the tuning ones and those kept aside, must meet its target.
 class QuietGroupTest : public testing::TestWithParam<QuietGroup> {};
 

@@ -76,7 +76,8 @@
 // they keep more half a second on than they held before the attack, having fallen less from the burst than the bands
 // around them, and they regain that level from where they were lowest together, which is its onset. A bell's lower
 // partials, lit by its own strike, also dip and swell back, but they beat for longer and are louder later than just
-// after the strike, where a struck note's bands are never louder than just after it.
+// after the strike for most of the while, where a struck note's bands, though their partials beat and crest above it
+// now and then, mostly stay under it.
 
 namespace Engine {
 namespace {
@@ -532,7 +533,8 @@ Beneath ComesInBeneath(const Spectrogram& spectrogram, std::size_t attack) {
 /// from it: a band that the burst lit no more than the bands a few away, that keeps more 300 ms on than it held before
 /// the attack and has fallen less from the burst than those bands, is such a partial. The note was struck where those
 /// bands were lowest together, and from there they regain their level. A struck note's bands are as loud just after it
-/// as they ever are later, where a bell's lower partials, lit by its own strike, beat and swell back for longer.
+/// as they are for most of the while later, where a bell's lower partials, lit by its own strike, beat and swell back
+/// for longer.
 std::size_t EmergesBeneath(const Spectrogram& spectrogram, std::size_t attack) {
     const std::size_t bands = spectrogram.Bands;
     if (!HasRoomBeneath(spectrogram, attack))
@@ -569,14 +571,17 @@ std::size_t EmergesBeneath(const Spectrogram& spectrogram, std::size_t attack) {
         if (level(slice) < level(trough))
             trough = slice;
     }
-    float regained = 0, struck = 0, swelled = 0;
+    float regained = 0, struck = 0;
     for (const std::size_t band : emerging)
         regained += std::max(0.0f, later[band] - cell(trough, band));
     for (std::size_t slice = trough; slice <= trough + kStrikeReach; ++slice)
         struck = std::max(struck, level(slice));
+    // The partials of a struck note may beat and crest above their start now and then, but they mostly stay under it;
+    // a bell's lower partials are louder later for most of the while.
+    std::vector<float> swelling;
     for (std::size_t slice = attack + kSwellSlices; slice < attack + kSwellSlices + kHeldOnSlices; ++slice)
-        swelled = std::max(swelled, level(slice));
-    return regained >= kEmerged && struck >= swelled ? trough : 0;
+        swelling.push_back(level(slice));
+    return regained >= kEmerged && struck >= Percentile(swelling, 50, 1) ? trough : 0;
 }
 
 std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) {
