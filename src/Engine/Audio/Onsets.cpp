@@ -73,11 +73,12 @@
 //
 // A soft note struck just after a strong attack in sparse music, as a bass note beneath a piano's melody in a hall,
 // lights its bands no further than the burst and the hall's echo of it did, but its partials emerge from the burst:
-// they keep more half a second on than they held before the attack, having fallen less from the burst than the bands
-// around them, and they regain that level from where they were lowest together, which is its onset. A bell's lower
-// partials, lit by its own strike, also dip and swell back, but they beat for longer and are louder later than just
-// after the strike for most of the while, where a struck note's bands, though their partials beat and crest above it
-// now and then, mostly stay under it.
+// they keep more half a second on than they held before the attack, even where they beat, for a beat empties a band
+// only for a moment around each trough; they have fallen less from the burst than the bands around them, and they
+// regain that level from where they were lowest together, which is its onset. A bell's lower partials, lit by its own
+// strike, also dip and swell back, but they beat for longer and are louder later than just after the strike for most
+// of the while, where a struck note's bands, though their partials beat and crest above it now and then, mostly stay
+// under it.
 
 namespace Engine {
 namespace {
@@ -145,6 +146,7 @@ constexpr std::size_t kStrikeReach = 10;  // after a strong attack, that its bur
 constexpr std::size_t kBandsApart = 3;    // bands, a quarter-octave: beyond a partial's own band and its neighbours
 constexpr float kEmerged = 1.5f;          // that a soft note's bands beneath a loud one keep above what they held
                                           // before it, all told, and regain from their trough: 13 dB if loud
+constexpr std::size_t kBeatTrough = 1;    // slices either side, as long as a beat empties a band around its trough
 constexpr double kSameNote = 0.1;         // seconds: a peak found so near is the note that came in
 
 /// The amplitude of each band, slice by slice.
@@ -541,12 +543,20 @@ std::size_t EmergesBeneath(const Spectrogram& spectrogram, std::size_t attack) {
         return 0;
     const auto cell = [&](std::size_t slice, std::size_t band) { return spectrogram.Cells[slice * bands + band]; };
     const std::vector<float> burst = Burst(spectrogram, attack);
-    std::vector<float> before(bands), later(bands, std::numeric_limits<float>::max());
+    // What a band keeps later is the least that it is there, and how far it has fallen from the burst and what it has
+    // regained from its trough are measured on that. Whether it keeps more than it held before the attack is asked of
+    // what its beating partials keep: a beat empties the band only for a moment around each trough.
+    std::vector<float> before(bands), later(bands, std::numeric_limits<float>::max()), beating(later);
     for (std::size_t band = 0; band < bands; ++band) {
         for (std::size_t slice = attack - kEchoReach; slice + kPeakReach <= attack; ++slice)
             before[band] = std::max(before[band], cell(slice, band));
-        for (std::size_t slice = attack + kSwellSlices; slice < attack + kSwellSlices + kHeldOnSlices; ++slice)
+        for (std::size_t slice = attack + kSwellSlices; slice < attack + kSwellSlices + kHeldOnSlices; ++slice) {
+            float crest = 0;
+            for (std::size_t near = slice - kBeatTrough; near <= slice + kBeatTrough; ++near)
+                crest = std::max(crest, cell(near, band));
             later[band] = std::min(later[band], cell(slice, band));
+            beating[band] = std::min(beating[band], crest);
+        }
     }
     const std::size_t lowest = LowestPartial(burst);
     const auto fall = [&](std::size_t band) { return burst[band] - later[band]; };
@@ -554,10 +564,10 @@ std::size_t EmergesBeneath(const Spectrogram& spectrogram, std::size_t attack) {
     float kept = 0;
     for (std::size_t band = kBandsApart; band + kBandsApart < lowest; ++band) {
         const std::size_t below = band - kBandsApart, above = band + kBandsApart;
-        if (burst[band] <= std::max(burst[below], burst[above]) && later[band] > before[band] &&
+        if (burst[band] <= std::max(burst[below], burst[above]) && beating[band] > before[band] &&
             fall(band) < std::min(fall(below), fall(above))) {
             emerging.push_back(band);
-            kept += later[band] - before[band];
+            kept += beating[band] - before[band];
         }
     }
     if (kept < kEmerged)
