@@ -34,11 +34,13 @@
 // of the most that the hiss in each keeps so long, as a held note does and the flicker of a steady hiss does not. As
 // far as the music is sparse, what they keep so counts for nothing if it is the loud note's own swell after its bite,
 // as a bow settles into the string: where the lowest band that keeps a good share of it and the band that keeps most
-// are both partials that the bite lit, or the band beside one that vibrato reaches, for a new note brings partials of
-// its own, and its fundamental is seldom one of the loud note's. Either way it must lift a band by 3.5 dB so above the
-// loudest that it was in the 80 ms before, or keep some of its rise for 200 ms clear of the hiss, for a limiter letting
-// its gain back up after the burst, and a hall's echo of the burst swelling in, only lift the bands back towards what
-// the burst had lit, and keep none of that for so long.
+// are both partials that the bite lit, or the band beside one that vibrato reaches, or where that lowest band holds a
+// harmonic of the band that the bite lit loudest, its pitch, as the upper partials do that swell in after a scratchy
+// bite which lit the pitch alone. A new note brings partials of its own, and its fundamental is seldom one of the loud
+// note's, nor a harmonic of it, for a soft note beneath a loud one lies under its pitch. Either way it must lift a band
+// by 3.5 dB so above the loudest that it was in the 80 ms before, or keep some of its rise for 200 ms clear of the
+// hiss, for a limiter letting its gain back up after the burst, and a hall's echo of the burst swelling in, only lift
+// the bands back towards what the burst had lit, and keep none of that for so long.
 //
 // Every peak in sparse music must stand out from that median as well, three times over, for the bands of a held note
 // swell in turn there with its vibrato. Every other peak must also lift one band at least above the loudest that it and
@@ -154,6 +156,7 @@ struct Spectrogram {
     std::size_t Bands = 0;
     double SliceSeconds = 0;
     std::size_t FirstWhole = 0;  // the first slice whose window lies wholly inside the audio
+    std::vector<double> Edges;   // Hz: where each band begins, and where the last one ends
     std::vector<float> Cells;
     std::vector<float> Sustained;  // each band at the most that it kept for 60 ms on end, fading as a held note does
 };
@@ -179,6 +182,8 @@ Spectrogram Analyse(AudioDecoder& decoder) {
 
     Spectrogram spectrogram{edges.size() - 1, static_cast<double>(slice.size()) / rate,
                             (window.size() + slice.size() - 1) / slice.size() - 1};
+    for (const std::size_t bin : edges)
+        spectrogram.Edges.push_back(static_cast<double>(bin) * rate / static_cast<double>(window.size()));
     while (decoder.Read(slice) > 0) {
         std::ranges::transform(slice, std::shift_left(window.begin(), window.end(), slice.size()), [](Vec2 sample) {
             return std::isfinite(sample.x + sample.y) ? (sample.x + sample.y) / 2 : 0;
@@ -456,11 +461,26 @@ std::size_t LowestPartial(std::span<const float> burst) {
                                     burst.begin());
 }
 
+/// Whether `band` holds a partial of the note whose pitch is in the band `pitch`: a whole multiple of a frequency in
+/// that band, twice it or more. Only the first few multiples are told apart so; higher up they are closer together
+/// than the pitch's own band is wide, and any band would hold one.
+bool IsHarmonic(const Spectrogram& spectrogram, std::size_t band, std::size_t pitch) {
+    const std::vector<double>& edges = spectrogram.Edges;
+    const double low = edges[pitch], width = edges[pitch + 1] - low;
+    for (double multiple = 2; multiple * low <= edges[band + 1] && multiple * width < low; ++multiple) {
+        if (multiple * edges[pitch + 1] >= edges[band])
+            return true;
+    }
+    return false;
+}
+
 /// Whether the note that its bands hold on at `slice`, in the wake of the louder `attack`, is the attack's own note
 /// swelling after its bite, as a bow settles into the string: its lowest partial, the lowest band that keeps a good
 /// share of the most that any keeps, and the band that keeps most are both partials that the bite lit, or the band
-/// beside one that vibrato reaches. A new note brings partials of its own, and its lowest, its fundamental, is seldom
-/// one of the loud note's.
+/// beside one that vibrato reaches; or that lowest band holds a harmonic of the band that the bite lit loudest, the
+/// note's pitch, for a bow's scratch may light that alone and the note's upper partials then swell in. A new note
+/// brings partials of its own, and its lowest, its fundamental, is seldom one of the loud note's, nor one of their
+/// harmonics, for a soft note beneath a loud one lies under its pitch.
 bool IsOwnSwell(const Spectrogram& spectrogram, std::span<const float> heldOnBands, std::size_t slice,
                 std::size_t attack) {
     const std::size_t bands = spectrogram.Bands;
@@ -476,8 +496,10 @@ bool IsOwnSwell(const Spectrogram& spectrogram, std::span<const float> heldOnBan
     const std::span kept = heldOnBands.subspan(slice * bands, bands);
     const auto most = std::ranges::max_element(kept);
     const auto lowest = std::ranges::find_if(kept, [&](float keeps) { return keeps >= kHeldPartialShare * *most; });
-    return *most > 0 && lit(static_cast<std::size_t>(lowest - kept.begin())) &&
-           lit(static_cast<std::size_t>(most - kept.begin()));
+    const auto lowestBand = static_cast<std::size_t>(lowest - kept.begin());
+    const auto pitch = static_cast<std::size_t>(std::ranges::max_element(bite) - bite.begin());
+    return *most > 0 && ((lit(lowestBand) && lit(static_cast<std::size_t>(most - kept.begin()))) ||
+                         IsHarmonic(spectrogram, lowestBand, pitch));
 }
 
 /// Where a note that came in beneath a strong attack began, and what it lit: the lowest band that the attack's burst
