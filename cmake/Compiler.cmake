@@ -19,6 +19,8 @@ add_link_options(-fuse-ld=mold -pthread -Wl,--as-needed)
 
 if(LONGLOCKS_SANITIZE OR LONGLOCKS_FUZZ)
     add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # A vector's capacity beyond its size is no guard for the address sanitizer: have the library check each index.
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
 if(LONGLOCKS_FUZZ)

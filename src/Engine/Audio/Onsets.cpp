@@ -442,7 +442,7 @@ struct Beneath {
 /// Whether a strong attack leaves room, before it and after it, to judge a note that came in beneath it.
 bool HasRoomBeneath(const Spectrogram& spectrogram, std::size_t attack) {
     return attack >= kEchoReach &&
-           attack + kSwellSlices + kHeldOnSlices <= spectrogram.Cells.size() / spectrogram.Bands;
+           attack + kSwellSlices + kHeldOnSlices + kBeatTrough <= spectrogram.Cells.size() / spectrogram.Bands;
 }
 
 /// Each band at its loudest in a strong attack's burst.

@@ -342,6 +342,39 @@ TEST(Onsets, ASoftLowNoteStruckInAHallsEchoOfALoudOneIsFound) {
     }
 }
 
+TEST(Onsets, ASoftLowNoteStruckInAHallJustBeforeTheSongEndsIsLookedForOnlyWithinIt) {
+    // The hall's loud and soft pairs of notes, the song cut off half a second after the last loud one, a slice at a
+    // time: what the soft note's bands keep is looked for only as far as the song goes.
+    constexpr int kPairs = 3;
+    constexpr double kFirst = 0.5, kApart = 2.5, kLate = 0.06;  // seconds
+    const TempFolder folder;
+    for (int slices = 44; slices <= 56; ++slices) {
+        const double length = kFirst + kApart * (kPairs - 1) + slices / 100.0;
+        SCOPED_TRACE(fmt::format("cut off at {} s", length));
+        WhiteNoise random(11);
+        const auto file = Recording::Write(folder / "cut.wav", length, 44'100, [&](double time) {
+            double sound = 0.01 * random();
+            for (int pair = 0; pair < kPairs; ++pair) {
+                const double age = time - kFirst - kApart * pair, soft = age - kLate;
+                if (age >= 0) {
+                    const double hall = 0.3 * (1 - std::exp(-age / 0.02)) * std::exp(-age / 0.1);
+                    sound += 0.4 * (std::exp(-age / 0.01) + hall) * random() +
+                             0.3 * std::exp(-age / 0.7) * Harmonics(784, age, 3);
+                }
+                if (soft >= 0)
+                    sound += 0.009 * std::exp(-soft / 1.5) * Harmonics(pair % 2 ? 131 : 98, soft, 8);
+            }
+            return sound;
+        });
+        std::vector<double> onsets = DetectOnsets(*AudioClip::FromFile(file));
+        std::erase_if(onsets, [&](double onset) { return onset > kFirst + kApart * (kPairs - 1) - 0.5; });
+        const std::vector<double> starts = Pairs(kFirst, kApart, kLate, kPairs - 1);
+        ASSERT_EQ(onsets.size(), starts.size());
+        for (std::size_t i = 0; i < onsets.size(); ++i)
+            EXPECT_NEAR(onsets[i], starts[i], 0.03);
+    }
+}
+
 TEST(Onsets, ABowedNoteSwellingInBeneathALoudOneIsFoundWhereItBegins) {
     // A loud high note bowed every 3 s, its bite a burst in every band and its own partials swelling by 10 dB from
     // 80 ms in, and 60 or 90 ms after it a soft low note 26 to 30 dB under it, swelling in over 150 ms and held, over
