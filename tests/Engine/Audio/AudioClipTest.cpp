@@ -628,97 +628,64 @@ TEST(Onsets, ShortBowedNotesAreFoundOnceEachThoughTheyGrowAtTheirVibratosCrests)
 
 TEST(Onsets, ABowedNoteSwellingAfterItsBiteIsFoundOnceAndASoftNoteBeneathItIsFound) {
     // Loud bowed notes with vibrato every 3 s, over white hiss 35 dB under them, each held 2.5 s and ringing on as the
-    // room's echo once the bow stops. The bow's bite is a short scratch, and the bow then drives the note harder: from
-    // 70 ms in, its three partials swell by 8 dB over 60 ms and keep that, in the bands that the bite lit. With or
-    // without a soft bowed note an octave and a fifth beneath, 80 ms after the loud one, 20 dB under it.
+    // room's echo once the bow stops. The bow's bite is a short scratch, and from 70 ms in its partials swell over 60
+    // ms and keep that level: either the bow drives the note harder, all three partials by 8 dB in the bands that the
+    // bite lit, or the scratch lit the pitch alone and the three upper partials swell in from 10 dB under, in bands
+    // that the bite left dark. With or without a soft bowed note an octave and a fifth beneath, 80 ms after the loud
+    // one, 20 dB under it.
     constexpr std::array kSteps{0, 5, 11, 8, 2, 7, 4, 9, 1, 6, 10, 0};    // semitones above the first note
     constexpr double kFirst = 0.5, kApart = 3, kHeld = 2.5, kRing = 0.7;  // seconds
-    constexpr double kSwellFrom = 0.07, kSwellFor = 0.06, kSwell = 2.5, kLate = 0.08;
+    constexpr double kSwellFrom = 0.07, kSwellFor = 0.06, kLate = 0.08;
     constexpr double kVibrato = 2 * std::numbers::pi * 5.5, kDepth = 40 * std::numbers::ln2 / 1200;
     constexpr int kRate = 44'100;
+    const struct {
+        const char* Swell;
+        int Partials;
+        double Fundamental, Upper;  // each partial's level before the swell, against its level after it
+        double After;               // what the swell brings the bow's level to
+        unsigned Seed;
+    } kCases[] = {{"the bow driving the note harder", 3, 0.4, 0.4, 2.5, 31},
+                  {"the upper partials swelling in after a scratch that lit the pitch alone", 4, 1, 0.3, 1, 37}};
     const std::vector<double> starts = Starts(kFirst, std::vector<double>(kSteps.size() - 1, kApart));
     const TempFolder folder;
-    for (const bool withSoft : {false, true}) {
-        SCOPED_TRACE(withSoft ? "with a soft note beneath" : "alone");
-        WhiteNoise random(31);
-        std::vector<double> phases(2 * kSteps.size());
-        const auto bowed = [&](std::size_t voice, double hertz, double age, double gain) {
-            const double pitch = hertz * std::exp(kDepth * std::sin(kVibrato * age));
-            phases[voice] += 2 * std::numbers::pi * pitch / kRate;
-            const double bow = gain * std::min(1.0, age / 0.02) *
-                               (1 + (kSwell - 1) * std::clamp((age - kSwellFrom) / kSwellFor, 0.0, 1.0)) *
-                               (age < kHeld ? 1 : std::exp(-(age - kHeld) / kRing));
-            double sound = gain * 0.1 * std::exp(-age / 0.01) * random();
-            for (int partial = 1; partial <= 3; ++partial)
-                sound += 0.15 * std::pow(0.8, partial - 1) * bow * std::sin(partial * phases[voice]);
-            return sound;
-        };
-        const auto file = Recording::Write(folder / "swell.wav", starts.back() + 3, kRate, [&](double time) {
-            double sound = 0.003 * random();
-            for (std::size_t note = 0; note < starts.size(); ++note) {
-                const double age = time - starts[note], hertz = 392 * std::exp2(kSteps[note] / 12.0);
-                if (age >= 0 && age <= kHeld + 10 * kRing)
-                    sound += bowed(note, hertz, age, 0.5);
-                if (withSoft && age >= kLate && age <= kHeld + 10 * kRing)
-                    sound += bowed(kSteps.size() + note, hertz / 3, age - kLate, 0.05);
+    for (const auto& [swell, partials, fundamental, upper, after, seed] : kCases) {
+        for (const bool withSoft : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", swell, withSoft ? "with a soft note beneath" : "alone"));
+            WhiteNoise random(seed);
+            std::vector<double> phases(2 * kSteps.size());
+            const auto bowed = [&](std::size_t voice, double hertz, double age, double gain) {
+                const double pitch = hertz * std::exp(kDepth * std::sin(kVibrato * age));
+                phases[voice] += 2 * std::numbers::pi * pitch / kRate;
+                const double bow =
+                    gain * after * std::min(1.0, age / 0.02) * (age < kHeld ? 1 : std::exp(-(age - kHeld) / kRing));
+                const double swelled = std::clamp((age - kSwellFrom) / kSwellFor, 0.0, 1.0);
+                double sound = gain * 0.1 * std::exp(-age / 0.01) * random();
+                for (int partial = 1; partial <= partials; ++partial) {
+                    const double from = partial == 1 ? fundamental : upper;
+                    sound += 0.15 * std::pow(0.8, partial - 1) * bow * (from + (1 - from) * swelled) *
+                             std::sin(partial * phases[voice]);
+                }
+                return sound;
+            };
+            const auto file = Recording::Write(folder / "swell.wav", starts.back() + 3, kRate, [&](double time) {
+                double sound = 0.003 * random();
+                for (std::size_t note = 0; note < starts.size(); ++note) {
+                    const double age = time - starts[note], hertz = 392 * std::exp2(kSteps[note] / 12.0);
+                    if (age >= 0 && age <= kHeld + 10 * kRing)
+                        sound += bowed(note, hertz, age, 0.5);
+                    if (withSoft && age >= kLate && age <= kHeld + 10 * kRing)
+                        sound += bowed(kSteps.size() + note, hertz / 3, age - kLate, 0.05);
+                }
+                return sound;
+            });
+            std::vector<double> expected;
+            for (const double start : starts) {
+                expected.push_back(start);
+                if (withSoft)
+                    expected.push_back(start + kLate);
             }
-            return sound;
-        });
-        std::vector<double> expected;
-        for (const double start : starts) {
-            expected.push_back(start);
-            if (withSoft)
-                expected.push_back(start + kLate);
+            ExpectOnsetsAt(file, expected, 0.05);
         }
-        ExpectOnsetsAt(file, expected, 0.05);
-    }
-}
-
-TEST(Onsets, ABowedNoteWhoseUpperPartialsSwellInAfterAScratchyBiteIsFoundOnceAndASoftNoteBeneathItIsFound) {
-    // Loud bowed notes with vibrato every 3 s, over white hiss 35 dB under them, each held 2.5 s and ringing on as the
-    // room's echo once the bow stops. The bow's bite is a scratch that lights the note's pitch alone: its three upper
-    // partials begin 10 dB under their level, swell in from 70 ms over 60 ms and keep that, in bands that the bite left
-    // dark. With or without a soft bowed note an octave and a fifth beneath, 80 ms after the loud one, 20 dB under it.
-    constexpr std::array kSteps{0, 5, 11, 8, 2, 7, 4, 9, 1, 6, 10, 0};    // semitones above the first note
-    constexpr double kFirst = 0.5, kApart = 3, kHeld = 2.5, kRing = 0.7;  // seconds
-    constexpr double kSwellFrom = 0.07, kSwellFor = 0.06, kDark = 0.3, kLate = 0.08;
-    constexpr double kVibrato = 2 * std::numbers::pi * 5.5, kDepth = 40 * std::numbers::ln2 / 1200;
-    constexpr int kRate = 44'100;
-    const std::vector<double> starts = Starts(kFirst, std::vector<double>(kSteps.size() - 1, kApart));
-    const TempFolder folder;
-    for (const bool withSoft : {false, true}) {
-        SCOPED_TRACE(withSoft ? "with a soft note beneath" : "alone");
-        WhiteNoise random(37);
-        std::vector<double> phases(2 * kSteps.size());
-        const auto bowed = [&](std::size_t voice, double hertz, double age, double gain) {
-            const double pitch = hertz * std::exp(kDepth * std::sin(kVibrato * age));
-            phases[voice] += 2 * std::numbers::pi * pitch / kRate;
-            const double bow = gain * std::min(1.0, age / 0.02) * (age < kHeld ? 1 : std::exp(-(age - kHeld) / kRing));
-            const double upper = kDark + (1 - kDark) * std::clamp((age - kSwellFrom) / kSwellFor, 0.0, 1.0);
-            double sound = gain * 0.1 * std::exp(-age / 0.01) * random();
-            for (int partial = 1; partial <= 4; ++partial)
-                sound += 0.15 * std::pow(0.8, partial - 1) * bow * (partial == 1 ? 1 : upper) *
-                         std::sin(partial * phases[voice]);
-            return sound;
-        };
-        const auto file = Recording::Write(folder / "scratch.wav", starts.back() + 3, kRate, [&](double time) {
-            double sound = 0.003 * random();
-            for (std::size_t note = 0; note < starts.size(); ++note) {
-                const double age = time - starts[note], hertz = 392 * std::exp2(kSteps[note] / 12.0);
-                if (age >= 0 && age <= kHeld + 10 * kRing)
-                    sound += bowed(note, hertz, age, 0.5);
-                if (withSoft && age >= kLate && age <= kHeld + 10 * kRing)
-                    sound += bowed(kSteps.size() + note, hertz / 3, age - kLate, 0.05);
-            }
-            return sound;
-        });
-        std::vector<double> expected;
-        for (const double start : starts) {
-            expected.push_back(start);
-            if (withSoft)
-                expected.push_back(start + kLate);
-        }
-        ExpectOnsetsAt(file, expected, 0.05);
     }
 }
 
