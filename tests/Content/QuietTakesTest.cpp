@@ -206,14 +206,18 @@ TEST(QuietTakes, ASoftNoteJustAfterALoudOneInAHallIsHeardThoughItsPartialsBeat) 
     // A piano's soft low note 50 to 100 ms after a loud one, in a hall over pink hiss: its strings beat against one
     // another, and with the pedal down the partials that the others ring in crest now and then above where it was
     // struck, though they mostly stay under it. An electric piano's beating partials empty its bands for a moment at
-    // each trough, down to less than the loud note's echo had left in them.
+    // each trough, down to less than the loud note's echo had left in them. A steel guitar's pick knocks the low bands
+    // beneath its string as loud as its partials for a moment, though the thump dies with the burst and the soft note
+    // rings on in them.
     const std::vector<QuietGroup> groups = QuietGroups();
     const TempFolder folder;
     for (const auto& [name, seed] :
          {std::pair{"piano solo in a hall, pink hiss 30 dB under", 37u},
           {"piano solo with the pedal down in a hall, pink hiss 30 dB under", 34u},
           {"piano solo with the pedal down in a hall, pink hiss 30 dB under", 37u},
-          {"electric piano solo with the pedal down in a hall, pink hiss 30 dB under", 47u}}) {
+          {"electric piano solo with the pedal down in a hall, pink hiss 30 dB under", 47u},
+          {"steel guitar, a soft note after a loud one in a hall fading over a 60 Hz hum 40 dB under", 33u},
+          {"steel guitar, a soft note after a loud one in a hall fading over a 60 Hz hum 40 dB under", 126u}}) {
         SCOPED_TRACE(testing::Message() << name << ", seed " << seed);
         const auto group = std::ranges::find(groups, std::string(name), &QuietGroup::Name);
         ASSERT_NE(group, groups.end());

@@ -80,7 +80,8 @@
 // regain that level from where they were lowest together, which is its onset. A bell's lower partials, lit by its own
 // strike, also dip and swell back, but they beat for longer and are louder later than just after the strike for most
 // of the while, where a struck note's bands, though their partials beat and crest above it now and then, mostly stay
-// under it.
+// under it. Beneath the loud note is beneath its lowest partial that rings on nearly as loud as its loudest: a pick's
+// or a hammer's knock lights the bands beneath the string as far for a moment, but its thump dies with the burst.
 
 namespace Engine {
 namespace {
@@ -461,6 +462,18 @@ std::size_t LowestPartial(std::span<const float> burst) {
                                     burst.begin());
 }
 
+/// The lowest band that a burst lights nearly as far as its loudest, and that still rings nearly as loud as that band
+/// does `later`: the attack's lowest partial. A pluck's or a hammer's knock lights the low bands beneath the string as
+/// far in the burst, but its thump dies with it, where the string's partials ring on.
+std::size_t RingingPartial(std::span<const float> burst, std::span<const float> later) {
+    const auto loudest = static_cast<std::size_t>(std::ranges::max_element(burst) - burst.begin());
+    const float partials = burst[loudest] - kPartialDepth, ringing = later[loudest] - kPartialDepth;
+    std::size_t band = 0;
+    while (band < burst.size() && (burst[band] < partials || later[band] < ringing))
+        ++band;
+    return band;
+}
+
 /// Whether `band` holds a partial of the note whose pitch is in the band `pitch`: a whole multiple of a frequency in
 /// that band, twice it or more. Only the first few multiples are told apart so; higher up they are closer together
 /// than the pitch's own band is wide, and any band would hold one.
@@ -580,7 +593,7 @@ std::size_t EmergesBeneath(const Spectrogram& spectrogram, std::size_t attack) {
             beating[band] = std::min(beating[band], crest);
         }
     }
-    const std::size_t lowest = LowestPartial(burst);
+    const std::size_t lowest = RingingPartial(burst, later);
     const auto fall = [&](std::size_t band) { return burst[band] - later[band]; };
     std::vector<std::size_t> emerging;
     float kept = 0;
