@@ -61,6 +61,28 @@ double Harmonics(double pitch, double age, int partials) {
     return sound;
 }
 
+/// A loud high note struck with a burst `apart` seconds apart `pairs` times from `first` on, in a hall whose echo of
+/// the burst lights every band and fades over `fade` seconds, and `late` seconds after each a soft low note struck
+/// beneath it, 30 dB under it, over white hiss drawn from `random`.
+auto HallPairs(int pairs, double first, double apart, double late, double fade, WhiteNoise& random) {
+    return [=, &random](double time) {
+        const auto note = [](double pitch, double age, double decay, int partials) {
+            return 0.3 * std::exp(-age / decay) * Harmonics(pitch, age, partials);
+        };
+        double sound = 0.01 * random();
+        for (int pair = 0; pair < pairs; ++pair) {
+            const double age = time - first - apart * pair, soft = age - late;
+            if (age >= 0) {
+                const double hall = 0.3 * (1 - std::exp(-age / 0.02)) * std::exp(-age / fade);
+                sound += 0.4 * (std::exp(-age / 0.01) + hall) * random() + note(784, age, 0.7, 3);
+            }
+            if (soft >= 0)
+                sound += 0.03 * note(pair % 2 ? 131 : 98, soft, 1.5, 8);
+        }
+        return sound;
+    };
+}
+
 /// The onsets found in `file`, one within `within` seconds of each start.
 void ExpectOnsetsAt(const std::filesystem::path& file, const std::vector<double>& starts, double within = 0.03) {
     const std::vector<double> onsets = DetectOnsets(*AudioClip::FromFile(file));
@@ -322,22 +344,8 @@ TEST(Onsets, ASoftLowNoteStruckInAHallsEchoOfALoudOneIsFound) {
     for (const auto& [late, fade] : kCases) {
         SCOPED_TRACE(fmt::format("{} s later, the echo fading over {} s", late, fade));
         WhiteNoise random(11);
-        const auto note = [](double pitch, double age, double decay, int partials) {
-            return 0.3 * std::exp(-age / decay) * Harmonics(pitch, age, partials);
-        };
-        const auto file = Recording::Write(folder / "hall.wav", 16, 44'100, [&](double time) {
-            double sound = 0.01 * random();
-            for (int pair = 0; pair < kPairs; ++pair) {
-                const double age = time - kFirst - kApart * pair, soft = age - late;
-                if (age >= 0) {
-                    const double hall = 0.3 * (1 - std::exp(-age / 0.02)) * std::exp(-age / fade);
-                    sound += 0.4 * (std::exp(-age / 0.01) + hall) * random() + note(784, age, 0.7, 3);
-                }
-                if (soft >= 0)
-                    sound += 0.03 * note(pair % 2 ? 131 : 98, soft, 1.5, 8);
-            }
-            return sound;
-        });
+        const auto file =
+            Recording::Write(folder / "hall.wav", 16, 44'100, HallPairs(kPairs, kFirst, kApart, late, fade, random));
         ExpectOnsetsAt(file, Pairs(kFirst, kApart, late, kPairs), 0.03);
     }
 }
@@ -352,20 +360,8 @@ TEST(Onsets, ASoftLowNoteStruckInAHallJustBeforeTheSongEndsIsLookedForOnlyWithin
         const double length = kFirst + kApart * (kPairs - 1) + slices / 100.0;
         SCOPED_TRACE(fmt::format("cut off at {} s", length));
         WhiteNoise random(11);
-        const auto file = Recording::Write(folder / "cut.wav", length, 44'100, [&](double time) {
-            double sound = 0.01 * random();
-            for (int pair = 0; pair < kPairs; ++pair) {
-                const double age = time - kFirst - kApart * pair, soft = age - kLate;
-                if (age >= 0) {
-                    const double hall = 0.3 * (1 - std::exp(-age / 0.02)) * std::exp(-age / 0.1);
-                    sound += 0.4 * (std::exp(-age / 0.01) + hall) * random() +
-                             0.3 * std::exp(-age / 0.7) * Harmonics(784, age, 3);
-                }
-                if (soft >= 0)
-                    sound += 0.009 * std::exp(-soft / 1.5) * Harmonics(pair % 2 ? 131 : 98, soft, 8);
-            }
-            return sound;
-        });
+        const auto file =
+            Recording::Write(folder / "cut.wav", length, 44'100, HallPairs(kPairs, kFirst, kApart, kLate, 0.1, random));
         std::vector<double> onsets = DetectOnsets(*AudioClip::FromFile(file));
         std::erase_if(onsets, [&](double onset) { return onset > kFirst + kApart * (kPairs - 1) - 0.5; });
         const std::vector<double> starts = Pairs(kFirst, kApart, kLate, kPairs - 1);
