@@ -202,6 +202,27 @@ TEST(QuietTakes, FastNotesWithNoPulseHaveNoOnsetsBetweenThem) {
     }
 }
 
+TEST(QuietTakes, AnOrgansHeldNotesOverAHumAreHeardOnceEach) {
+    // An organ's pipe still speaks into its partials a moment after its attack and never fades, so they keep what they
+    // gain then for as long as a soft note struck in the loud one's wake would.
+    const std::vector<QuietGroup> groups = QuietGroups();
+    const auto group = std::ranges::find(
+        groups, std::string("organ held in a small room over a 50 Hz hum 30 dB under, 10 s of it alone, at 48 kHz"),
+        &QuietGroup::Name);
+    ASSERT_NE(group, groups.end());
+    const TempFolder folder;
+    for (const unsigned seed : {56u, 66u, 71u}) {
+        QuietTake take = group->Take;
+        take.Seed = seed;
+        const QuietRecording recording = RecordQuietTake(take);
+        WriteRecording(recording, folder / "take.wav");
+        const QuietVerdict verdict =
+            Judge(take, recording, Engine::DetectOnsets(*Engine::AudioClip::FromFile(folder / "take.wav")));
+        EXPECT_GE(verdict.Agreed.F, 0.9) << "seed " << seed;
+        EXPECT_EQ(verdict.Agreed.Extra, 0) << "seed " << seed;
+    }
+}
+
 TEST(QuietTakes, ASoftNoteJustAfterALoudOneInAHallIsHeardThoughItsPartialsBeat) {
     // A piano's soft low note 50 to 100 ms after a loud one, in a hall over pink hiss: its strings beat against one
     // another, and with the pedal down the partials that the others ring in crest now and then above where it was

@@ -40,7 +40,8 @@
 // note's, nor a harmonic of it, for a soft note beneath a loud one lies under its pitch. Either way it must lift a band
 // by 3.5 dB so above the loudest that it was in the 80 ms before, or keep some of its rise for 200 ms clear of the
 // hiss, for a limiter letting its gain back up after the burst, and a hall's echo of the burst swelling in, only lift
-// the bands back towards what the burst had lit, and keep none of that for so long.
+// the bands back towards what the burst had lit, and keep none of that for so long. Nor does what the loud note's own
+// swell keeps count there: an organ's pipe still speaks into its partials a moment after its attack, and never fades.
 //
 // Every peak in sparse music must stand out from that median as well, three times over, for the bands of a held note
 // swell in turn there with its vibrato. Every other peak must also lift one band at least above the loudest that it and
@@ -702,16 +703,17 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
         // the burst had lit; they lift none of them far above it, nor keep any of their rise for 200 ms clear of
         // the hiss and of what the bands had kept, where a soft note does one or the other. One that lifts a band far
         // above what the burst left, which the loud note's ringing never does either, need top the median no more
-        // than in sparse music, however crowded the music is.
+        // than in sparse music, however crowded the music is. What the loud note's own swell keeps is none of a soft
+        // note's, whichever way it counts.
         const float median = Percentile(around, 50, 1);
         if (keepsInWake(slice)) {
             const float medians =
                 flux.Renewal[slice] >= kWakeRenewal || (knocked(slice) && flux.Renewal[slice] >= kSoftRenewal)
                     ? kSparseLocalMedians
                     : std::lerp(kDenseMedians, kSparseLocalMedians, sparseness[slice]);
-            return (flux.Renewal[slice] >= kSoftRenewal || flux.HeldOn[slice] > 0) &&
-                   (rise[slice] > std::max(medians * median, median + prominence) ||
-                    heldOnInWake(slice) >= kWakeHeldOn);
+            const float heldOn = heldOnInWake(slice);
+            return (flux.Renewal[slice] >= kSoftRenewal || heldOn > 0) &&
+                   (rise[slice] > std::max(medians * median, median + prominence) || heldOn >= kWakeHeldOn);
         }
         // A note struck anew lifts all its bands at once, far above the flicker around it and, where the music is
         // sparse, as far as the song's attacks mostly reach, though a louder one just before may have left more in
