@@ -60,7 +60,8 @@
 //
 // A peak that is no strong attack and lifts no band by 3.5 dB so, as a hall's late echoes swell between fast notes, a
 // released key bumps and a bell's partials beat, must keep the pulse of the strong attacks of the second around it,
-// most of them a whole number of half-beats away, as a soft voice under a chorus does, and so must any peak that lifts
+// most of them a whole number of half-beats away, and two of them at least, as a soft voice under a chorus does, for
+// a held voice's swell back in its hall's echo lies so from a single one by chance; and so must any peak that lifts
 // no band by 8 dB so within 250 ms after an attack that it does not top by half again, for a bowed note still grows for
 // a vibrato cycle after its attack, a little at each crest, and a slow vibrato's cycle is a quarter of a second; the
 // beat is what the gaps between strong attacks are most often a multiple of, beyond chance, and where none is so far
@@ -137,6 +138,8 @@ constexpr double kPulseBeyondChance = 0.4;  // of the gaps that must be whole be
                                             // played at no steady beat
 constexpr double kPulseReach = 1;           // seconds either side whose strong attacks keep a pulse
 constexpr float kPulseShare = 0.7f;  // of the strong attacks around it that a soft peak on the pulse is half-beats from
+constexpr std::ptrdiff_t kPulseAttacks = 2;  // around it at least: one alone lies a whole number of half-beats from a
+                                             // peak by chance a sixth of the time or more
 constexpr std::size_t kGrowthReach = 25;  // slices after an attack in which a bowed note grows: a slow vibrato's cycle
 constexpr float kGrowthShare = 1.5f;      // times the attack's flux, that a crest of that growth stays under
 constexpr float kGrowthRenewal = 0.9f;    // by which a note bowed anew lifts a band over the 80 ms before, and such a
@@ -657,7 +660,9 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
         return (IsOwnSwell(spectrogram, flux.HeldOnBands, slice, attack) ? 1 - sparseness[slice] : 1) *
                flux.HeldOn[slice];
     };
-    // A soft note of another voice keeps the pulse of the strong attacks around it, on their half-beats.
+    // A soft note of another voice keeps the pulse of the strong attacks around it, on their half-beats. A single one
+    // keeps no pulse: a held voice's swell back in its hall's echo falls a half-beat before the next note as often as
+    // chance puts it there.
     const double halfBeat = Beat(attacks, sliceSeconds) / 2;
     const auto keepsPulse = [&](std::size_t slice) {
         const auto reach = static_cast<std::size_t>(kPulseReach / sliceSeconds);
@@ -667,7 +672,7 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
             return OffBeat((static_cast<double>(attack) - static_cast<double>(slice)) * sliceSeconds, halfBeat) <=
                    kOnBeat;
         });
-        return halfBeat > 0 && end > first &&
+        return halfBeat > 0 && end - first >= kPulseAttacks &&
                static_cast<float>(onBeat) >= kPulseShare * static_cast<float>(end - first);
     };
     // A note bowed a semitone from a louder one that has just stopped, where the room's echo kept the louder one's

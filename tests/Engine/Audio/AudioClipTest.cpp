@@ -622,6 +622,40 @@ TEST(Onsets, ShortBowedNotesAreFoundOnceEachThoughTheyGrowAtTheirVibratosCrests)
     }
 }
 
+TEST(Onsets, AHeldVoiceSwellingBackInItsHallJustBeforeTheNextNoteIsNoOnset) {
+    // A sung line over white hiss 50 dB under it, each note swelling in over 60 ms and held until the next; the second
+    // comes 0.6 s after the first, the rest 2.5 s apart, so that the only gap between strong attacks within a second
+    // makes a beat of some 0.3 s. A hall's echo carries a held note's pitch of a moment before, and where it cancels
+    // the voice's second and third partials, 150 ms before the next note, a half-beat before it, they dip by 20 dB for
+    // some 30 ms and swell back half again as loud.
+    constexpr std::array kSteps{0, 4, 7, 2, 5, 9};         // semitones above the first note
+    constexpr std::array kApart{0.6, 2.5, 2.5, 2.5, 2.5};  // seconds
+    constexpr double kBefore = 0.15, kDipSeconds = 0.015, kRecoverSeconds = 0.01;
+    constexpr double kDip = 0.9, kLouder = 0.5;
+    const std::vector<double> starts = Starts(0.5, kApart);
+    WhiteNoise noise(17);
+    const TempFolder folder;
+    const auto file = Recording::Write(folder / "sung.wav", starts.back() + 2, 44'100, [&](double time) {
+        double sound = 0.001 * noise();
+        for (std::size_t note = 0; note < starts.size(); ++note) {
+            const double age = time - starts[note];
+            const double next = note + 1 < starts.size() ? starts[note + 1] - starts[note] : 2;
+            if (age < 0 || age > next + 0.1)
+                continue;
+            const double voice = std::min(1.0, age / 0.06) * (age < next ? 1 : std::exp(-(age - next) / 0.02));
+            const double dip = age - (next - kBefore);
+            const double swell = (1 - kDip * std::exp(-dip * dip / (kDipSeconds * kDipSeconds))) *
+                                 (1 + kLouder / (1 + std::exp(-dip / kRecoverSeconds)));
+            const double phase = 2 * std::numbers::pi * 392 * std::exp2(kSteps[note] / 12.0) * age;
+            for (int partial = 1; partial <= 6; ++partial)
+                sound +=
+                    0.15 / partial * voice * (partial == 2 || partial == 3 ? swell : 1) * std::sin(partial * phase);
+        }
+        return sound;
+    });
+    ExpectOnsetsAt(file, starts);
+}
+
 TEST(Onsets, ABowedNoteSwellingAfterItsBiteIsFoundOnceAndASoftNoteBeneathItIsFound) {
     // Loud bowed notes with vibrato every 3 s, over white hiss 35 dB under them, each held 2.5 s and ringing on as the
     // room's echo once the bow stops. The bow's bite is a short scratch, and from 70 ms in its partials swell over 60
