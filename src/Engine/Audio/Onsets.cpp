@@ -76,14 +76,15 @@
 // the onset that tops what its bands held is moved there, for it came once the note had swelled above the burst.
 //
 // A soft note struck just after a strong attack in sparse music, as a bass note beneath a piano's melody in a hall,
-// lights its bands no further than the burst and the hall's echo of it did, but its partials emerge from the burst:
-// they keep more half a second on than they held before the attack, even where they beat, for a beat empties a band
-// only for a moment around each trough; they have fallen less from the burst than the bands around them, and they
-// regain that level from where they were lowest together, which is its onset. A bell's lower partials, lit by its own
-// strike, also dip and swell back, but they beat for longer and are louder later than just after the strike for most
-// of the while, where a struck note's bands, though their partials beat and crest above it now and then, mostly stay
-// under it. Beneath the loud note is beneath its lowest partial that rings on nearly as loud as its loudest: a pick's
-// or a hammer's knock lights the bands beneath the string as far for a moment, but its thump dies with the burst.
+// lights its bands no further than the burst and the hall's echo of it did, or too few of them to have swelled in
+// beneath it, but its partials emerge from the burst: they keep more half a second on than they held before the attack,
+// even where they beat, for a beat empties a band only for a moment around each trough; they have fallen less from the
+// burst than the bands around them, and they regain that level from where they were lowest together, which is its
+// onset. A bell's lower partials, lit by its own strike, also dip and swell back, but they beat for longer and are
+// louder later than just after the strike for most of the while, where a struck note's bands, though their partials
+// beat and crest above it now and then, mostly stay under it. For either, beneath the loud note is beneath its lowest
+// partial that rings on nearly as loud as its loudest: a pick's, a hammer's or a bow's knock lights the bands beneath
+// the string as far for a moment, but its thump dies with the burst, whatever follows.
 
 namespace Engine {
 namespace {
@@ -459,16 +460,22 @@ std::vector<float> Burst(const Spectrogram& spectrogram, std::size_t attack) {
     return burst;
 }
 
-/// The lowest band that a burst lights nearly as far as its loudest: the attack's lowest partial.
-std::size_t LowestPartial(std::span<const float> burst) {
-    const float partials = std::ranges::max(burst) - kPartialDepth;
-    return static_cast<std::size_t>(std::ranges::find_if(burst, [&](float level) { return level >= partials; }) -
-                                    burst.begin());
+/// Each band at the least that it keeps from 300 to 500 ms after a strong attack, once the burst has passed and a note
+/// that came in beneath it has swelled in.
+std::vector<float> KeptLater(const Spectrogram& spectrogram, std::size_t attack) {
+    const std::size_t bands = spectrogram.Bands;
+    std::vector<float> later(bands, std::numeric_limits<float>::max());
+    for (std::size_t slice = attack + kSwellSlices; slice < attack + kSwellSlices + kHeldOnSlices; ++slice) {
+        std::ranges::transform(later, std::span(spectrogram.Cells).subspan(slice * bands, bands), later.begin(),
+                               [](float least, float level) { return std::min(least, level); });
+    }
+    return later;
 }
 
 /// The lowest band that a burst lights nearly as far as its loudest, and that still rings nearly as loud as that band
-/// does `later`: the attack's lowest partial. A pluck's or a hammer's knock lights the low bands beneath the string as
-/// far in the burst, but its thump dies with it, where the string's partials ring on.
+/// does `later`: the attack's lowest partial. A pluck's or a hammer's knock, or a bow's on the string's body, lights
+/// the low bands beneath the string as far in the burst, but its thump dies with it, where the string's partials ring
+/// on.
 std::size_t RingingPartial(std::span<const float> burst, std::span<const float> later) {
     const auto loudest = static_cast<std::size_t>(std::ranges::max_element(burst) - burst.begin());
     const float partials = burst[loudest] - kPartialDepth, ringing = later[loudest] - kPartialDepth;
@@ -520,10 +527,11 @@ bool IsOwnSwell(const Spectrogram& spectrogram, std::span<const float> heldOnBan
 }
 
 /// Where a note that came in beneath a strong attack began, and what it lit: the lowest band that the attack's burst
-/// lights nearly as far as its loudest is its lowest partial, and each band beneath the one under that, which vibrato
-/// reaches, gains by what it and its neighbours keep for 200 ms once the note has swelled in, beyond the most that they
-/// had kept for 60 ms on end until the burst was over. The note began where those bands, each weighed by what it gains,
-/// were lowest after the burst, so that one the loud note's own fundamental swells back into counts for little.
+/// lights nearly as far as its loudest and that rings on nearly as loud is its lowest partial, and each band beneath
+/// the one under that, which vibrato reaches, gains by what it and its neighbours keep for 200 ms once the note has
+/// swelled in, beyond the most that they had kept for 60 ms on end until the burst was over. The note began where those
+/// bands, each weighed by what it gains, were lowest after the burst, so that one the loud note's own fundamental
+/// swells back into counts for little.
 Beneath ComesInBeneath(const Spectrogram& spectrogram, std::size_t attack) {
     const std::size_t bands = spectrogram.Bands;
     if (!HasRoomBeneath(spectrogram, attack))
@@ -531,7 +539,7 @@ Beneath ComesInBeneath(const Spectrogram& spectrogram, std::size_t attack) {
     const auto cells = [&](const std::vector<float>& of, std::size_t slice, std::size_t band, std::size_t count) {
         return std::span(of).subspan(slice * bands + band, count);
     };
-    const std::size_t lowest = LowestPartial(Burst(spectrogram, attack));
+    const std::size_t lowest = RingingPartial(Burst(spectrogram, attack), KeptLater(spectrogram, attack));
     float lit = 0;
     struct Gaining {
         std::size_t Band;
@@ -585,7 +593,8 @@ std::size_t EmergesBeneath(const Spectrogram& spectrogram, std::size_t attack) {
     // What a band keeps later is the least that it is there, and how far it has fallen from the burst and what it has
     // regained from its trough are measured on that. Whether it keeps more than it held before the attack is asked of
     // what its beating partials keep: a beat empties the band only for a moment around each trough.
-    std::vector<float> before(bands), later(bands, std::numeric_limits<float>::max()), beating(later);
+    const std::vector<float> later = KeptLater(spectrogram, attack);
+    std::vector<float> before(bands), beating(bands, std::numeric_limits<float>::max());
     for (std::size_t band = 0; band < bands; ++band) {
         for (std::size_t slice = attack - kEchoReach; slice + kPeakReach <= attack; ++slice)
             before[band] = std::max(before[band], cell(slice, band));
@@ -593,7 +602,6 @@ std::size_t EmergesBeneath(const Spectrogram& spectrogram, std::size_t attack) {
             float crest = 0;
             for (std::size_t near = slice - kBeatTrough; near <= slice + kBeatTrough; ++near)
                 crest = std::max(crest, cell(near, band));
-            later[band] = std::min(later[band], cell(slice, band));
             beating[band] = std::min(beating[band], crest);
         }
     }
@@ -747,8 +755,8 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
     // made no peak of its own, the bands that it lit tell of it. A peak whose rise tops what its bands held through the
     // attack's burst came once the note had swelled above it, so it is moved back there; one that tops it not, as a
     // soft note struck in the wake does, is where the note was struck.
-    // A soft note struck just after the loud one lights none of those bands far above the burst, but its partials
-    // emerge from it, and it is heard where they were lowest.
+    // A soft note struck just after the loud one lights none of those bands far above the burst, or too few of them to
+    // have swelled in there, but its partials emerge from it, and it is heard where they were lowest.
     std::vector<double> beneath;
     for (const std::size_t attack : attacks) {
         if (sparseness[attack] < 1)
@@ -759,19 +767,16 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
                                         [&](double onset) { return onset > loud && std::abs(onset - at) < kSameNote; });
         };
         const auto [from, lit] = ComesInBeneath(spectrogram, attack);
-        if (from == 0) {
-            const std::size_t struck = EmergesBeneath(spectrogram, attack);
-            if (struck > 0 && near((struck - 2.0) * sliceSeconds) == onsets.end())
-                beneath.push_back((struck - 2.0) * sliceSeconds);
-            continue;
-        }
         const double at = (from - 2.0) * sliceSeconds;
-        const auto found = near(at);
-        if (found == onsets.end()) {
-            if (lit >= kLitBeneath)
-                beneath.push_back(at);
-        } else if (freshShare(static_cast<std::size_t>(std::lround(*found / sliceSeconds)) + 2) >= kFreshShare) {
-            *found = std::min(*found, at);
+        const auto found = from > 0 ? near(at) : onsets.end();
+        if (found != onsets.end()) {
+            if (freshShare(static_cast<std::size_t>(std::lround(*found / sliceSeconds)) + 2) >= kFreshShare)
+                *found = std::min(*found, at);
+        } else if (from > 0 && lit >= kLitBeneath) {
+            beneath.push_back(at);
+        } else if (const std::size_t struck = EmergesBeneath(spectrogram, attack);
+                   struck > 0 && near((struck - 2.0) * sliceSeconds) == onsets.end()) {
+            beneath.push_back((struck - 2.0) * sliceSeconds);
         }
     }
     onsets.insert(onsets.end(), beneath.begin(), beneath.end());

@@ -375,14 +375,18 @@ TEST(Onsets, ABowedNoteSwellingInBeneathALoudOneIsFoundWhereItBegins) {
     // A loud high note bowed every 3 s, its bite a burst in every band and its own partials swelling by 10 dB from
     // 80 ms in, and 60 or 90 ms after it a soft low note 26 to 30 dB under it, swelling in over 150 ms and held, over
     // white hiss 50 dB under: the soft note makes no peak of its own, but it lights the bands beneath the loud one.
+    // The bite may also knock the instrument's body, a low thump beneath the soft note that lights its bands as far as
+    // the loud note's partials for a moment and dies with the burst.
     constexpr int kPairs = 5;
     constexpr double kFirst = 0.5, kApart = 3;  // seconds
     const struct {
-        double Late, Gain;
-    } kCases[] = {{0.06, 0.05}, {0.09, 0.05}, {0.06, 0.03}, {0.09, 0.03}};
+        double Late, Gain, Thump;
+    } kCases[] = {{0.06, 0.05, 0}, {0.09, 0.05, 0},    {0.06, 0.03, 0},
+                  {0.09, 0.03, 0}, {0.06, 0.05, 0.15}, {0.09, 0.03, 0.15}};
     const TempFolder folder;
-    for (const auto& [late, gain] : kCases) {
-        SCOPED_TRACE(fmt::format("{:.0f} dB under, {} s later", -20 * std::log10(gain), late));
+    for (const auto& [late, gain, thump] : kCases) {
+        SCOPED_TRACE(fmt::format("{:.0f} dB under, {} s later{}", -20 * std::log10(gain), late,
+                                 thump > 0 ? ", over a knock" : ""));
         WhiteNoise random(11);
         const auto bowed = [](double pitch, double age, double swell) {
             return age < 0 || age > 1.5 ? 0 : std::min(1.0, (1.5 - age) / 0.2) * swell * Harmonics(pitch, age, 6);
@@ -392,7 +396,7 @@ TEST(Onsets, ABowedNoteSwellingInBeneathALoudOneIsFoundWhereItBegins) {
             for (int pair = 0; pair < kPairs; ++pair) {
                 const double age = time - kFirst - kApart * pair, soft = age - late;
                 if (age >= 0)
-                    sound += 0.4 * std::exp(-age / 0.01) * random() +
+                    sound += std::exp(-age / 0.01) * (0.4 * random() + thump * Harmonics(55, age, 3)) +
                              bowed(784, age, 0.1 * std::clamp(1 + 2.2 * (age - 0.08) / 0.1, 1.0, 3.2));
                 sound += gain * bowed(196, soft, 0.3 * std::clamp(soft / 0.15, 0.0, 1.0));
             }
