@@ -63,9 +63,12 @@
 // most of them a whole number of half-beats away, and two of them at least, as a soft voice under a chorus does, for
 // a held voice's swell back in its hall's echo lies so from a single one by chance; and so must any peak that lifts
 // no band by 8 dB so within 250 ms after an attack that it does not top by half again, for a bowed note still grows for
-// a vibrato cycle after its attack, a little at each crest, and a slow vibrato's cycle is a quarter of a second; the
-// beat is what the gaps between strong attacks are most often a multiple of, beyond chance, and where none is so far
-// beyond chance, as in a line played at no steady beat, there is no pulse to keep.
+// a vibrato cycle after its attack, a little at each crest, and a slow vibrato's cycle is a quarter of a second; but
+// not a strong attack that lifts four bands or more by 3.5 dB so at once, as a bell struck again while the louder
+// strike still rings does with its knock and its own partials, where a crest only swells the partials that the bowed
+// note already sounds back towards what they held at the last one. The beat is what the gaps between strong attacks are
+// most often a multiple of, beyond chance, and where none is so far beyond chance, as in a line played at no steady
+// beat, there is no pulse to keep.
 //
 // A note that comes in beneath a strong attack in sparse music, as a bowed one that swells in slowly, may make no peak
 // of its own, or a late one, but it lights the bands beneath the loud note's lowest partial and keeps them lit, far
@@ -131,6 +134,8 @@ constexpr float kWakeRenewal = 1;           // by which it tops a band's loudest
 constexpr float kKnockRise = 0.115f;        // by which a band rises over the spectrum a moment before: 1 dB if loud
 constexpr float kKnockBands = 14;           // that rise so at once under a hammer's or a pluck's knock, and more bands
                                             // than the beating partials of a note or a chord swell together
+constexpr float kStruckBands = 4;           // that a strong attack renews by 3.5 dB at once when it is struck, where a
+                                            // bowed note's crest renews three at most
 constexpr double kShortestBeat = 0.1, kLongestBeat = 0.5;  // seconds, the song's beat that is sought
 constexpr double kBeatStep = 0.002;                        // seconds between the beats tried
 constexpr double kOnBeat = 0.02;                           // seconds off a whole number of beats, at most
@@ -260,6 +265,8 @@ struct Flux {
     std::vector<float> Renewal;      // how far the band that rises most tops the loudest it was in the 80 ms before
     std::vector<float> HeldOn;       // how much of their rise the bands keep for 200 ms, beyond what their hiss keeps
     std::vector<float> Knocked;      // how many bands rise at once by 1 dB or more
+    std::vector<float> Struck;       // how many top the loudest they and their neighbours were in the 80 ms before
+                                     // by 3.5 dB or more
     std::vector<float> HeldOnBands;  // each band's share of HeldOn, cell by cell
 };
 
@@ -325,6 +332,10 @@ float CountKnocked(float count, float rise) {
     return count + (rise > kKnockRise ? 1 : 0);
 }
 
+float CountStruck(float count, float rise) {
+    return count + (rise >= kSoftRenewal ? 1 : 0);
+}
+
 /// A band is compared with the loudest of itself and its `neighbours` either side a moment before, so vibrato is no
 /// onset, and the bands' rises are summed, or `combine`d otherwise. While the first window fills, every band swells
 /// whatever is played, so nothing rises before it is whole.
@@ -359,6 +370,7 @@ Flux Measure(Spectrogram& spectrogram, float loud) {
             RiseOver(spectrogram.Cells, loudest, spectrogram.Bands, spectrogram.FirstWhole, 1, Most),
             SliceSums(heldOn, spectrogram.Bands),
             RiseOver(spectrogram.Cells, spectrogram.Cells, spectrogram.Bands, spectrogram.FirstWhole, 1, CountKnocked),
+            RiseOver(spectrogram.Cells, loudest, spectrogram.Bands, spectrogram.FirstWhole, 1, CountStruck),
             std::move(heldOn)};
 }
 
@@ -692,8 +704,11 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
                std::ranges::max(Around(rise, slice, kMeanReach, 0)) == rise[slice];
     };
     // A bowed note still grows for a vibrato cycle after its attack, a little at each crest, and never far above it.
+    // A crest swells the partials that the note already sounds, back towards what they held at the last one; a note
+    // struck anew, though it lifts no band far above what the louder one left ringing, renews several bands at once
+    // with its knock and its own partials.
     const auto growsAfterAttack = [&](std::size_t slice) {
-        if (flux.Renewal[slice] >= kGrowthRenewal)
+        if (flux.Renewal[slice] >= kGrowthRenewal || (rise[slice] > strongFrom && flux.Struck[slice] >= kStruckBands))
             return false;
         for (std::size_t attack = slice - std::min(slice, kGrowthReach); attack < slice; ++attack) {
             if (kGrowthShare * rise[attack] > rise[slice] && IsPeak(rise, attack, kEchoReach))

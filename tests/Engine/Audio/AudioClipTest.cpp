@@ -485,6 +485,38 @@ TEST(Onsets, BellsStruckFastAreFoundOnceEachThoughTheirPartialsBeat) {
         EXPECT_NEAR(onsets[i], 0.3 + kApart * i, 0.02);
 }
 
+TEST(Onsets, ABellStruckAgainJustAfterALouderStrikeIsFound) {
+    // A bell struck at no steady beat over white hiss, each strike a mallet's knock in every band that dies in 10 ms
+    // and three partials, and struck again 2 dB softer on the same key a fifth of a second later, while the first
+    // strike still rings: the second lifts no band far above what the first left in it, as a bowed note grows at a
+    // crest of its vibrato, but its knock renews many bands at once.
+    constexpr std::array kApart{0.62, 0.81, 0.57, 0.93, 0.7, 0.66, 0.88, 0.6, 0.77, 0.84, 0.59};  // seconds
+    constexpr std::array kLate{0.2, 0.23, 0.19, 0.22, 0.21, 0.24, 0.2, 0.18, 0.23, 0.21, 0.22, 0.19};
+    constexpr double kPartials[] = {1, 2.76, 5.4};
+    const std::vector<double> loud = Starts(0.5, kApart);
+    std::vector<double> starts;
+    for (std::size_t note = 0; note < loud.size(); ++note)
+        starts.insert(starts.end(), {loud[note], loud[note] + kLate[note]});
+    WhiteNoise noise(17);
+    const TempFolder folder;
+    const auto file = Recording::Write(folder / "again.wav", starts.back() + 1.5, 44'100, [&](double time) {
+        double sound = 0.003 * noise();
+        for (std::size_t strike = 0; strike < starts.size(); ++strike) {
+            const double age = time - starts[strike], gain = strike % 2 ? 0.8 : 1;
+            const double hertz = 330 * std::exp2(static_cast<double>(strike / 2 % 5) * 2 / 12);
+            if (age < 0)
+                continue;
+            sound += gain * 0.02 * std::exp(-age / 0.01) * noise();
+            for (std::size_t partial = 0; partial < std::size(kPartials); ++partial) {
+                sound += gain * 0.1 / (1 + static_cast<double>(partial)) * std::min(1.0, age / 0.01) *
+                         std::exp(-age / 0.4) * std::sin(2 * std::numbers::pi * hertz * kPartials[partial] * age);
+            }
+        }
+        return sound;
+    });
+    ExpectOnsetsAt(file, starts, 0.02);
+}
+
 TEST(Onsets, ASoftNoteStruckTenASecondBetweenLoudOnesIsFound) {
     // Short notes struck ten a second, each held 150 ms and then damped, loud and soft by turns, on the same key or a
     // semitone or a fourth apart: the soft one's bands never top what the loud one still holds in them, and the loud
