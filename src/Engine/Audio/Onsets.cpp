@@ -44,14 +44,17 @@
 // swell keeps count there: an organ's pipe still speaks into its partials a moment after its attack, and never fades.
 //
 // Every peak in sparse music must stand out from that median as well, three times over, for the bands of a held note
-// swell in turn there with its vibrato. Every other peak must also lift one band at least above the loudest that it and
-// its neighbours were in the 80 ms before: the partials of a struck bell, or of strings left ringing, beat, dipping and
-// swelling back as the next notes are struck, but they only regain what they had, which a new note tops. A soft note
-// between louder ones struck ten a second may not, for they leave more in its bands than it brings, but it lifts all of
-// them at once, far above the median flux around it, where a beating partial swells alone: nine times over, or three
-// times over as in sparse music if a hammer's or a pluck's knock lifts many bands at once, however soft its partials
-// are. In sparse music it must also reach the song's mean flux; where the music is dense, it need not top the song's
-// mean flux nor the mean around it, which those louder notes set and lift as a loud attack lifts the mean in its wake.
+// swell in turn there with its vibrato; or from the median of the 100 ms before it if that is less, for a note bowed in
+// slowly keeps rising after its peak, and its own swell and vibrato lift the flux after it, where before it only the
+// note held until then, or its echo and the hiss, flicker. Every other peak must also lift one band at least above the
+// loudest that it and its neighbours were in the 80 ms before: the partials of a struck bell, or of strings left
+// ringing, beat, dipping and swelling back as the next notes are struck, but they only regain what they had, which a
+// new note tops. A soft note between louder ones struck ten a second may not, for they leave more in its bands than it
+// brings, but it lifts all of them at once, far above the median flux around it, where a beating partial swells alone:
+// nine times over, or three times over as in sparse music if a hammer's or a pluck's knock lifts many bands at once,
+// however soft its partials are. In sparse music it must also reach the song's mean flux; where the music is dense, it
+// need not top the song's mean flux nor the mean around it, which those louder notes set and lift as a loud attack
+// lifts the mean in its wake.
 //
 // A strong attack that lifts a band 8 dB over the 80 ms before, and tops the flux of the 100 ms before it, as the first
 // echoes of a loud attack do not, need not lift its bands above what they held: a note bowed a semitone from a louder
@@ -722,6 +725,12 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
     };
     // A hammer's or a pluck's knock lifts many bands at once, where a beating partial swells in its own band alone.
     const auto knocked = [&](std::size_t slice) { return flux.Knocked[slice] >= kKnockBands; };
+    // The median flux of the 100 ms before a peak: the flicker of the note held until then, or of its echo and the
+    // hiss. A note bowed in slowly keeps rising after its peak, and its own swell and vibrato lift the flux after it
+    // above the flicker that it came in over.
+    const auto medianBefore = [&](std::size_t slice) {
+        return Percentile(Around(rise, slice - 1, kMeanReach - 1, 0), 50, 1);
+    };
     const auto standsOut = [&](std::size_t slice) {
         const std::span around = Around(rise, slice, kMeanReach, kMeanReach);
         // A louder attack lifts the mean around it, but not the median, which is the flicker of the hiss there or of
@@ -754,7 +763,7 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
         const float lifted = (struckAnew ? sparseness[slice] : 1) * Mean(around);
         const float margin = std::max(prominence, sparseness[slice] * kSparseProminence * strong);
         return rise[slice] > lifted + std::max(margin, sparseness[slice] * kSparseMedians * flicker) &&
-               rise[slice] > sparseness[slice] * kSparseLocalMedians * median &&
+               rise[slice] > sparseness[slice] * kSparseLocalMedians * std::min(median, medianBefore(slice)) &&
                (freshShare(slice) >= sparseness[slice] * kFreshShare || bowedOverEcho(slice)) &&
                (struckAnew || flux.Renewal[slice] >= kRenewal) &&
                (keepsPulse(slice) ||

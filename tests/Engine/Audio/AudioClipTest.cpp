@@ -847,6 +847,38 @@ TEST(Onsets, LegatoBowedNotesThatReturnToTheToneBeforeAreFoundOnceEach) {
     ExpectOnsetsAt(file, starts);
 }
 
+TEST(Onsets, BowedNotesSwellingInSlowlyAfterTheLastOnesEchoAreFoundOnceEach) {
+    // A bowed line, each note swelling in over 150 ms and held 1.5 s, then dying away in a room's echo before the next,
+    // 2 s apart, over white hiss 40 dB under it. A note keeps rising after its peak as the bow swells it in, and its
+    // vibrato sweeps its partials across the bands from the start, so the flux after its peak stays high, where before
+    // it only the echo and the hiss flicker. With or without a vibrato, quick and shallow or slow and deep. Heard
+    // within 50 ms, for it comes in slowly.
+    constexpr std::array kSteps{0, 2, 4, 2, 7, 5, 9, 7, 4, 0};  // semitones above the first note
+    constexpr double kFirst = 0.5, kApart = 2, kSwellIn = 0.15, kHeld = 1.5, kEcho = 0.3;  // seconds
+    const std::vector<double> starts = Starts(kFirst, std::vector<double>(kSteps.size() - 1, kApart));
+    const TempFolder folder;
+    for (const auto& [perSecond, cents] : {std::pair{0.0, 0.0}, {6.5, 30.0}, {5.0, 50.0}}) {
+        SCOPED_TRACE(fmt::format("vibrato of {} cents {} times a second", cents, perSecond));
+        const double vibrato = 2 * std::numbers::pi * perSecond, depth = cents * std::numbers::ln2 / 1200;
+        WhiteNoise noise(11);
+        const auto file = Recording::Write(folder / "swell.wav", starts.back() + 2, 44'100, [&](double time) {
+            double sound = 0.003 * noise();
+            for (std::size_t note = 0; note < starts.size(); ++note) {
+                const double age = time - starts[note], left = age - kHeld;
+                if (age < 0 || left > 8 * kEcho)
+                    continue;
+                const double bow = std::min(1.0, age / kSwellIn) * (left > 0 ? std::exp(-left / kEcho) : 1);
+                const double swept = vibrato > 0 ? depth * (1 - std::cos(vibrato * age)) / vibrato : 0;
+                const double phase = 2 * std::numbers::pi * 330 * std::exp2(kSteps[note] / 12.0) * (age + swept);
+                for (int partial = 1; partial <= 8; ++partial)
+                    sound += 0.2 / partial * bow * std::sin(partial * phase);
+            }
+            return sound;
+        });
+        ExpectOnsetsAt(file, starts, 0.05);
+    }
+}
+
 TEST(Onsets, SilenceAndCutOffFilesHaveNone) {
     const TempFolder folder;
     const auto silence = Recording::Write(folder / "silence.ogg", 5, 44'100, [](double) { return 0; });
