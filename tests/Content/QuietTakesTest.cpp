@@ -37,6 +37,15 @@ double DecibelsUnder(double level, double loudest) {
     return 20 * std::log10(loudest / level);
 }
 
+/// The group's take played from `seed`, written to `file` and judged on what the detector hears in it.
+QuietVerdict Heard(const QuietGroup& group, unsigned seed, const std::filesystem::path& file) {
+    QuietTake take = group.Take;
+    take.Seed = seed;
+    const QuietRecording recording = RecordQuietTake(take);
+    WriteRecording(recording, file);
+    return Judge(take, recording, Engine::DetectOnsets(*Engine::AudioClip::FromFile(file)));
+}
+
 }  // namespace
 
 namespace Content {
@@ -190,12 +199,7 @@ TEST(QuietTakes, FastNotesWithNoPulseHaveNoOnsetsBetweenThem) {
         const auto group = std::ranges::find(groups, name, &QuietGroup::Name);
         ASSERT_NE(group, groups.end()) << name;
         for (const unsigned seed : {7u, 8u}) {
-            QuietTake take = group->Take;
-            take.Seed = seed;
-            const QuietRecording recording = RecordQuietTake(take);
-            WriteRecording(recording, folder / "take.wav");
-            const QuietVerdict verdict =
-                Judge(take, recording, Engine::DetectOnsets(*Engine::AudioClip::FromFile(folder / "take.wav")));
+            const QuietVerdict verdict = Heard(*group, seed, folder / "take.wav");
             EXPECT_GE(verdict.Agreed.F, 0.9) << name << ", seed " << seed;
             EXPECT_LE(verdict.Agreed.Extra, 0.1) << name << ", seed " << seed;
         }
@@ -212,12 +216,7 @@ TEST(QuietTakes, AnOrgansHeldNotesOverAHumAreHeardOnceEach) {
     ASSERT_NE(group, groups.end());
     const TempFolder folder;
     for (const unsigned seed : {56u, 66u, 71u}) {
-        QuietTake take = group->Take;
-        take.Seed = seed;
-        const QuietRecording recording = RecordQuietTake(take);
-        WriteRecording(recording, folder / "take.wav");
-        const QuietVerdict verdict =
-            Judge(take, recording, Engine::DetectOnsets(*Engine::AudioClip::FromFile(folder / "take.wav")));
+        const QuietVerdict verdict = Heard(*group, seed, folder / "take.wav");
         EXPECT_GE(verdict.Agreed.F, 0.9) << "seed " << seed;
         EXPECT_EQ(verdict.Agreed.Extra, 0) << "seed " << seed;
     }
