@@ -49,12 +49,15 @@
 // note held until then, or its echo and the hiss, flicker. Every other peak must also lift one band at least above the
 // loudest that it and its neighbours were in the 80 ms before: the partials of a struck bell, or of strings left
 // ringing, beat, dipping and swelling back as the next notes are struck, but they only regain what they had, which a
-// new note tops. A soft note between louder ones struck ten a second may not, for they leave more in its bands than it
-// brings, but it lifts all of them at once, far above the median flux around it, where a beating partial swells alone:
-// nine times over, or three times over as in sparse music if a hammer's or a pluck's knock lifts many bands at once,
-// however soft its partials are. In sparse music it must also reach the song's mean flux; where the music is dense, it
-// need not top the song's mean flux nor the mean around it, which those louder notes set and lift as a loud attack
-// lifts the mean in its wake.
+// new note tops. As far as the music is sparse, it must also lift one band by 3.5 dB so above the loudest that it and
+// its neighbours were in the 150 ms before: a hall's echo may cancel a held voice's partials for some 100 ms, longer
+// than the first echoes reach, and they swell back to their own level at their own pitch, where a new note's partials
+// move or come in anew. A soft note between louder ones struck ten a second may not, for they leave more in its bands
+// than it brings, but it lifts all of them at once, far above the median flux around it, where a beating partial swells
+// alone: nine times over, or three times over as in sparse music if a hammer's or a pluck's knock lifts many bands at
+// once, however soft its partials are. In sparse music it must also reach the song's mean flux; where the music is
+// dense, it need not top the song's mean flux nor the mean around it, which those louder notes set and lift as a loud
+// attack lifts the mean in its wake.
 //
 // A strong attack that lifts a band 8 dB over the 80 ms before, and tops the flux of the 100 ms before it, as the first
 // echoes of a loud attack do not, need not lift its bands above what they held: a note bowed a semitone from a louder
@@ -129,6 +132,8 @@ constexpr float kDenseMedians = 9;          // and after a strong attack if dens
                                             // or to be struck anew without renewing a band
 constexpr float kRenewal = 0.15f;           // by which a band must top its loudest of the 80 ms before: 1.3 dB if loud
 constexpr float kSoftRenewal = 0.4f;        // and by which it must, if soft and off the pulse or in a wake: 3.5 dB
+constexpr std::size_t kDipSlices = 15;      // before a peak, longer than a held voice's dip in its hall's echo, 100 ms,
+                                            // and its fall into it
 constexpr std::size_t kHeldOnSlices = 20;   // that a held note keeps its level; a hall's echo of a burst does not
 constexpr int kFloorPercent = 99;           // of a band's slices, all but where notes begin: what its hiss keeps
 constexpr float kWakeHeldOn = 1;            // that a soft note in a wake keeps clear of its bands' hiss: 8.7 dB in all
@@ -266,6 +271,7 @@ struct Flux {
     std::vector<float> FreshRise;
     std::vector<float> LastingRise;
     std::vector<float> Renewal;      // how far the band that rises most tops the loudest it was in the 80 ms before
+    std::vector<float> OverDip;      // and in the 150 ms before, through a held note's dip in its hall's echo
     std::vector<float> HeldOn;       // how much of their rise the bands keep for 200 ms, beyond what their hiss keeps
     std::vector<float> Knocked;      // how many bands rise at once by 1 dB or more
     std::vector<float> Struck;       // how many top the loudest they and their neighbours were in the 80 ms before
@@ -366,11 +372,13 @@ Flux Measure(Spectrogram& spectrogram, float loud) {
     }
     // Compared with the spectrum a moment before, the loudest of its last few slices reaches 80 ms back.
     const std::vector<float> loudest = Loudest(spectrogram.Cells, spectrogram.Bands, kEchoReach - kLag + 1);
+    const std::vector<float> beforeDip = Loudest(spectrogram.Cells, spectrogram.Bands, kDipSlices - kLag + 1);
     std::vector<float> heldOn = HeldOnBands(spectrogram.Cells, sustained, spectrogram.Bands, spectrogram.FirstWhole);
     return {RiseOver(spectrogram.Cells, spectrogram.Cells, spectrogram.Bands, spectrogram.FirstWhole, 1),
             RiseOver(spectrogram.Cells, held, spectrogram.Bands, spectrogram.FirstWhole, kHeldNeighbours),
             LastingRise(spectrogram.Cells, sustained, spectrogram.Bands, spectrogram.FirstWhole),
             RiseOver(spectrogram.Cells, loudest, spectrogram.Bands, spectrogram.FirstWhole, 1, Most),
+            RiseOver(spectrogram.Cells, beforeDip, spectrogram.Bands, spectrogram.FirstWhole, 1, Most),
             SliceSums(heldOn, spectrogram.Bands),
             RiseOver(spectrogram.Cells, spectrogram.Cells, spectrogram.Bands, spectrogram.FirstWhole, 1, CountKnocked),
             RiseOver(spectrogram.Cells, loudest, spectrogram.Bands, spectrogram.FirstWhole, 1, CountStruck),
@@ -766,6 +774,7 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
                rise[slice] > sparseness[slice] * kSparseLocalMedians * std::min(median, medianBefore(slice)) &&
                (freshShare(slice) >= sparseness[slice] * kFreshShare || bowedOverEcho(slice)) &&
                (struckAnew || flux.Renewal[slice] >= kRenewal) &&
+               flux.OverDip[slice] >= sparseness[slice] * kSoftRenewal &&
                (keepsPulse(slice) ||
                 ((rise[slice] > strongFrom || flux.Renewal[slice] >= kSoftRenewal) && !growsAfterAttack(slice)));
     };

@@ -692,6 +692,40 @@ TEST(Onsets, AHeldVoiceSwellingBackInItsHallJustBeforeTheNextNoteIsNoOnset) {
     ExpectOnsetsAt(file, starts);
 }
 
+TEST(Onsets, AHeldVoiceDippingInItsHallsEchoForLongerThanItsFirstEchoesIsNoOnsetWhereItSwellsBack) {
+    // A sung line over white hiss 50 dB under it, each note swelling in over 60 ms and held until the next, which
+    // comes 2.5 to 3 s later. Midway through each note the hall's echo cancels the voice's second and third partials:
+    // they fall by 25 dB within 20 ms, stay there for some 100 ms, longer than the room's first echoes reach, and swell
+    // back within 20 ms to what they were. They regain their own level at their own pitch, which no new note does.
+    constexpr std::array kSteps{0, 4, 7, 2, 5, 9};         // semitones above the first note
+    constexpr std::array kApart{2.6, 2.9, 2.5, 2.8, 2.7};  // seconds
+    constexpr double kDipAt = 1.2, kDipSeconds = 0.1, kEdgeSeconds = 0.02;
+    constexpr double kDip = 0.944;  // 25 dB
+    const std::vector<double> starts = Starts(0.5, kApart);
+    WhiteNoise noise(31);
+    const TempFolder folder;
+    const auto file = Recording::Write(folder / "dipping.wav", starts.back() + 2, 44'100, [&](double time) {
+        double sound = 0.001 * noise();
+        for (std::size_t note = 0; note < starts.size(); ++note) {
+            const double age = time - starts[note];
+            const double next = note + 1 < starts.size() ? starts[note + 1] - starts[note] : 2;
+            if (age < 0 || age > next + 0.1)
+                continue;
+            const double voice = std::min(1.0, age / 0.06) * (age < next ? 1 : std::exp(-(age - next) / 0.02));
+            // From 0 outside the dip to 1 inside it, with edges of a raised cosine.
+            const double into = std::clamp((age - kDipAt) / kEdgeSeconds, 0.0, 1.0);
+            const double outOf = std::clamp((kDipAt + kEdgeSeconds + kDipSeconds - age) / kEdgeSeconds, 0.0, 1.0);
+            const double depth = (1 - std::cos(std::numbers::pi * std::min(into, outOf))) / 2;
+            const double dip = 1 - kDip * depth;
+            const double phase = 2 * std::numbers::pi * 392 * std::exp2(kSteps[note] / 12.0) * age;
+            for (int partial = 1; partial <= 6; ++partial)
+                sound += 0.15 / partial * voice * (partial == 2 || partial == 3 ? dip : 1) * std::sin(partial * phase);
+        }
+        return sound;
+    });
+    ExpectOnsetsAt(file, starts);
+}
+
 TEST(Onsets, ABowedNoteSwellingAfterItsBiteIsFoundOnceAndASoftNoteBeneathItIsFound) {
     // Loud bowed notes with vibrato every 3 s, over white hiss 35 dB under them, each held 2.5 s and ringing on as the
     // room's echo once the bow stops. The bow's bite is a short scratch, and from 70 ms in its partials swell over 60
