@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <random>
 #include <span>
@@ -78,6 +79,29 @@ auto HallPairs(int pairs, double first, double apart, double late, double fade, 
             }
             if (soft >= 0)
                 sound += 0.03 * note(pair % 2 ? 131 : 98, soft, 1.5, 8);
+        }
+        return sound;
+    };
+}
+
+/// A sung line over white hiss 50 dB under it, drawn from `random`: each note `steps` semitones above G4 swells in
+/// over 60 ms and is held until the next, and its second and third partials are scaled by `echo` of the note's age and
+/// of the seconds until the next note, as a hall's echo cancels them and lets them back.
+auto SungLine(std::vector<double> starts, std::span<const int> steps, WhiteNoise& random,
+              std::function<double(double age, double next)> echo) {
+    return [=, steps = std::vector<int>(steps.begin(), steps.end()), &random](double time) {
+        double sound = 0.001 * random();
+        for (std::size_t note = 0; note < starts.size(); ++note) {
+            const double age = time - starts[note];
+            const double next = note + 1 < starts.size() ? starts[note + 1] - starts[note] : 2;
+            if (age < 0 || age > next + 0.1)
+                continue;
+            const double voice = std::min(1.0, age / 0.06) * (age < next ? 1 : std::exp(-(age - next) / 0.02));
+            const double phase = 2 * std::numbers::pi * 392 * std::exp2(steps[note] / 12.0) * age;
+            const double echoed = echo(age, next);
+            for (int partial = 1; partial <= 6; ++partial)
+                sound +=
+                    0.15 / partial * voice * (partial == 2 || partial == 3 ? echoed : 1) * std::sin(partial * phase);
         }
         return sound;
     };
@@ -671,24 +695,12 @@ TEST(Onsets, AHeldVoiceSwellingBackInItsHallJustBeforeTheNextNoteIsNoOnset) {
     const std::vector<double> starts = Starts(0.5, kApart);
     WhiteNoise noise(17);
     const TempFolder folder;
-    const auto file = Recording::Write(folder / "sung.wav", starts.back() + 2, 44'100, [&](double time) {
-        double sound = 0.001 * noise();
-        for (std::size_t note = 0; note < starts.size(); ++note) {
-            const double age = time - starts[note];
-            const double next = note + 1 < starts.size() ? starts[note + 1] - starts[note] : 2;
-            if (age < 0 || age > next + 0.1)
-                continue;
-            const double voice = std::min(1.0, age / 0.06) * (age < next ? 1 : std::exp(-(age - next) / 0.02));
-            const double dip = age - (next - kBefore);
-            const double swell = (1 - kDip * std::exp(-dip * dip / (kDipSeconds * kDipSeconds))) *
-                                 (1 + kLouder / (1 + std::exp(-dip / kRecoverSeconds)));
-            const double phase = 2 * std::numbers::pi * 392 * std::exp2(kSteps[note] / 12.0) * age;
-            for (int partial = 1; partial <= 6; ++partial)
-                sound +=
-                    0.15 / partial * voice * (partial == 2 || partial == 3 ? swell : 1) * std::sin(partial * phase);
-        }
-        return sound;
-    });
+    const auto file = Recording::Write(folder / "sung.wav", starts.back() + 2, 44'100,
+                                       SungLine(starts, kSteps, noise, [&](double age, double next) {
+                                           const double dip = age - (next - kBefore);
+                                           return (1 - kDip * std::exp(-dip * dip / (kDipSeconds * kDipSeconds))) *
+                                                  (1 + kLouder / (1 + std::exp(-dip / kRecoverSeconds)));
+                                       }));
     ExpectOnsetsAt(file, starts);
 }
 
@@ -704,25 +716,13 @@ TEST(Onsets, AHeldVoiceDippingInItsHallsEchoForLongerThanItsFirstEchoesIsNoOnset
     const std::vector<double> starts = Starts(0.5, kApart);
     WhiteNoise noise(31);
     const TempFolder folder;
-    const auto file = Recording::Write(folder / "dipping.wav", starts.back() + 2, 44'100, [&](double time) {
-        double sound = 0.001 * noise();
-        for (std::size_t note = 0; note < starts.size(); ++note) {
-            const double age = time - starts[note];
-            const double next = note + 1 < starts.size() ? starts[note + 1] - starts[note] : 2;
-            if (age < 0 || age > next + 0.1)
-                continue;
-            const double voice = std::min(1.0, age / 0.06) * (age < next ? 1 : std::exp(-(age - next) / 0.02));
+    const auto file = Recording::Write(
+        folder / "dipping.wav", starts.back() + 2, 44'100, SungLine(starts, kSteps, noise, [&](double age, double) {
             // From 0 outside the dip to 1 inside it, with edges of a raised cosine.
             const double into = std::clamp((age - kDipAt) / kEdgeSeconds, 0.0, 1.0);
             const double outOf = std::clamp((kDipAt + kEdgeSeconds + kDipSeconds - age) / kEdgeSeconds, 0.0, 1.0);
-            const double depth = (1 - std::cos(std::numbers::pi * std::min(into, outOf))) / 2;
-            const double dip = 1 - kDip * depth;
-            const double phase = 2 * std::numbers::pi * 392 * std::exp2(kSteps[note] / 12.0) * age;
-            for (int partial = 1; partial <= 6; ++partial)
-                sound += 0.15 / partial * voice * (partial == 2 || partial == 3 ? dip : 1) * std::sin(partial * phase);
-        }
-        return sound;
-    });
+            return 1 - kDip * (1 - std::cos(std::numbers::pi * std::min(into, outOf))) / 2;
+        }));
     ExpectOnsetsAt(file, starts);
 }
 
