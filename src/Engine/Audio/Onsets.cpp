@@ -76,6 +76,12 @@
 // most often a multiple of, beyond chance, and where none is so far beyond chance, as in a line played at no steady
 // beat, there is no pulse to keep.
 //
+// Where a peak must lift a band above the loudest of the 80 ms before, or by 3.5 dB so to be spared the pulse, the band
+// must also rise, as far as the music is sparse, above the most that its own hiss reaches. A band sums a few bins of
+// the spectrum, the lowest a single one, and its hiss flickers as a chi-squared of two degrees of freedom a bin: a
+// single bin's some 18 dB over its tenth percentile now and then, a wide band's a few dB, where a note lifts its band
+// far over its hiss. The hiss is what a band keeps nine slices in ten, which sparse notes seldom reach.
+//
 // A note that comes in beneath a strong attack in sparse music, as a bowed one that swells in slowly, may make no peak
 // of its own, or a late one, but it lights the bands beneath the loud note's lowest partial and keeps them lit, far
 // above what they and their neighbours kept through the loud note's burst, which the loud note's own swell never does,
@@ -132,6 +138,10 @@ constexpr float kDenseMedians = 9;          // and after a strong attack if dens
                                             // or to be struck anew without renewing a band
 constexpr float kRenewal = 0.15f;           // by which a band must top its loudest of the 80 ms before: 1.3 dB if loud
 constexpr float kSoftRenewal = 0.4f;        // and by which it must, if soft and off the pulse or in a wake: 3.5 dB
+constexpr int kHissPercent = 10;            // of a band's slices that stay under its hiss, which sparse notes seldom
+                                            // lift so often
+constexpr double kHissLow = -1.28;          // standard deviations, where that percentile lies in the hiss's spread
+constexpr double kHissFlicker = 3;          // and where the most that it flickers to lies, once in some 700 slices
 constexpr std::size_t kDipSlices = 15;      // before a peak, longer than a held voice's dip in its hall's echo, 100 ms,
                                             // and its fall into it
 constexpr std::size_t kHeldOnSlices = 20;   // that a held note keeps its level; a hall's echo of a burst does not
@@ -174,8 +184,9 @@ constexpr double kSameNote = 0.1;         // seconds: a peak found so near is th
 struct Spectrogram {
     std::size_t Bands = 0;
     double SliceSeconds = 0;
-    std::size_t FirstWhole = 0;  // the first slice whose window lies wholly inside the audio
-    std::vector<double> Edges;   // Hz: where each band begins, and where the last one ends
+    std::size_t FirstWhole = 0;     // the first slice whose window lies wholly inside the audio
+    std::vector<double> Edges;      // Hz: where each band begins, and where the last one ends
+    std::vector<std::size_t> Bins;  // of the spectrum, summed in each band
     std::vector<float> Cells;
     std::vector<float> Sustained;  // each band at the most that it kept for 60 ms on end, fading as a held note does
 };
@@ -203,6 +214,8 @@ Spectrogram Analyse(AudioDecoder& decoder) {
                             (window.size() + slice.size() - 1) / slice.size() - 1};
     for (const std::size_t bin : edges)
         spectrogram.Edges.push_back(static_cast<double>(bin) * rate / static_cast<double>(window.size()));
+    for (std::size_t band = 0; band < spectrogram.Bands; ++band)
+        spectrogram.Bins.push_back(edges[band + 1] - edges[band]);
     while (decoder.Read(slice) > 0) {
         std::ranges::transform(slice, std::shift_left(window.begin(), window.end(), slice.size()), [](Vec2 sample) {
             return std::isfinite(sample.x + sample.y) ? (sample.x + sample.y) / 2 : 0;
@@ -235,6 +248,20 @@ std::vector<float> Loudest(const std::vector<float>& cells, std::size_t bands, s
             loudest[cell] = std::max(loudest[cell], cells[cell - back * bands]);
     }
     return loudest;
+}
+
+/// Each band at the most that its hiss alone flickers to: how far a band's hiss spreads follows from the bins that it
+/// sums, each a chi-squared of two degrees of freedom, whose cube root spreads nearly as a bell curve does; where its
+/// tenth percentile lies in that spread tells how loud its hiss is.
+std::vector<float> HissReach(const Spectrogram& spectrogram) {
+    std::vector<float> reach(spectrogram.Bands);
+    for (std::size_t band = 0; band < spectrogram.Bands; ++band) {
+        const double spread = 1 / (9.0 * static_cast<double>(spectrogram.Bins[band]));
+        const auto share = [&](double deviations) { return std::pow(1 - spread + deviations * std::sqrt(spread), 3); };
+        reach[band] = Percentile(std::span(spectrogram.Cells).subspan(band), kHissPercent, spectrogram.Bands) *
+                      static_cast<float>(std::sqrt(share(kHissFlicker) / share(kHissLow)));
+    }
+    return reach;
 }
 
 /// Each band at the most that it keeps through a run of `span` slices around each slice, which a shorter burst never
@@ -271,6 +298,7 @@ struct Flux {
     std::vector<float> FreshRise;
     std::vector<float> LastingRise;
     std::vector<float> Renewal;      // how far the band that rises most tops the loudest it was in the 80 ms before
+    std::vector<float> OverHiss;     // and the most that its own hiss reaches, if it rises beyond both
     std::vector<float> OverDip;      // and in the 150 ms before, through a held note's dip in its hall's echo
     std::vector<float> HeldOn;       // how much of their rise the bands keep for 200 ms, beyond what their hiss keeps
     std::vector<float> Knocked;      // how many bands rise at once by 1 dB or more
@@ -346,16 +374,19 @@ float CountStruck(float count, float rise) {
 }
 
 /// A band is compared with the loudest of itself and its `neighbours` either side a moment before, so vibrato is no
-/// onset, and the bands' rises are summed, or `combine`d otherwise. While the first window fills, every band swells
-/// whatever is played, so nothing rises before it is whole.
+/// onset, and with its own `floor` if given, and the bands' rises are summed, or `combine`d otherwise. While the first
+/// window fills, every band swells whatever is played, so nothing rises before it is whole.
 std::vector<float> RiseOver(const std::vector<float>& cells, const std::vector<float>& before, std::size_t bands,
-                            std::size_t firstWhole, std::size_t neighbours, float (*combine)(float, float) = Sum) {
+                            std::size_t firstWhole, std::size_t neighbours, float (*combine)(float, float) = Sum,
+                            std::span<const float> floor = {}) {
     std::vector<float> rise(cells.size() / bands);
     for (std::size_t slice = firstWhole + kLag; slice < rise.size(); ++slice) {
         const std::span now = std::span(cells).subspan(slice * bands);
         const std::span then = std::span(before).subspan((slice - kLag) * bands);
         for (std::size_t band = neighbours; band + neighbours < bands; ++band) {
-            const float bandRise = now[band] - std::ranges::max(then.subspan(band - neighbours, 2 * neighbours + 1));
+            const float bandRise =
+                now[band] - std::max(floor.empty() ? 0 : floor[band],
+                                     std::ranges::max(then.subspan(band - neighbours, 2 * neighbours + 1)));
             rise[slice] = combine(rise[slice], std::max(0.0f, bandRise));
         }
     }
@@ -366,7 +397,8 @@ Flux Measure(Spectrogram& spectrogram, float loud) {
     std::vector<float> held = Held(spectrogram, spectrogram.Cells, kStoppedSeconds);
     spectrogram.Sustained = Held(spectrogram, Sustained(spectrogram, kLastingSlices));
     const std::vector<float>& sustained = spectrogram.Sustained;
-    for (std::vector<float>* cells : {&spectrogram.Cells, &held, &spectrogram.Sustained}) {
+    std::vector<float> hiss = HissReach(spectrogram);
+    for (std::vector<float>* cells : {&spectrogram.Cells, &held, &spectrogram.Sustained, &hiss}) {
         for (float& cell : *cells)
             cell = std::log(1 + kCompression * cell / loud);
     }
@@ -378,6 +410,7 @@ Flux Measure(Spectrogram& spectrogram, float loud) {
             RiseOver(spectrogram.Cells, held, spectrogram.Bands, spectrogram.FirstWhole, kHeldNeighbours),
             LastingRise(spectrogram.Cells, sustained, spectrogram.Bands, spectrogram.FirstWhole),
             RiseOver(spectrogram.Cells, loudest, spectrogram.Bands, spectrogram.FirstWhole, 1, Most),
+            RiseOver(spectrogram.Cells, loudest, spectrogram.Bands, spectrogram.FirstWhole, 1, Most, hiss),
             RiseOver(spectrogram.Cells, beforeDip, spectrogram.Bands, spectrogram.FirstWhole, 1, Most),
             SliceSums(heldOn, spectrogram.Bands),
             RiseOver(spectrogram.Cells, spectrogram.Cells, spectrogram.Bands, spectrogram.FirstWhole, 1, CountKnocked),
@@ -739,6 +772,11 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
     const auto medianBefore = [&](std::size_t slice) {
         return Percentile(Around(rise, slice - 1, kMeanReach - 1, 0), 50, 1);
     };
+    // As far as the music is sparse, a band renews only above the most that its own hiss reaches: the hiss of a band
+    // of a bin or two flickers far, where a note lifts its band far over its hiss.
+    const auto renewal = [&](std::size_t slice) {
+        return std::lerp(flux.Renewal[slice], flux.OverHiss[slice], sparseness[slice]);
+    };
     const auto standsOut = [&](std::size_t slice) {
         const std::span around = Around(rise, slice, kMeanReach, kMeanReach);
         // A louder attack lifts the mean around it, but not the median, which is the flicker of the hiss there or of
@@ -773,10 +811,9 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
         return rise[slice] > lifted + std::max(margin, sparseness[slice] * kSparseMedians * flicker) &&
                rise[slice] > sparseness[slice] * kSparseLocalMedians * std::min(median, medianBefore(slice)) &&
                (freshShare(slice) >= sparseness[slice] * kFreshShare || bowedOverEcho(slice)) &&
-               (struckAnew || flux.Renewal[slice] >= kRenewal) &&
-               flux.OverDip[slice] >= sparseness[slice] * kSoftRenewal &&
+               (struckAnew || renewal(slice) >= kRenewal) && flux.OverDip[slice] >= sparseness[slice] * kSoftRenewal &&
                (keepsPulse(slice) ||
-                ((rise[slice] > strongFrom || flux.Renewal[slice] >= kSoftRenewal) && !growsAfterAttack(slice)));
+                ((rise[slice] > strongFrom || renewal(slice) >= kSoftRenewal) && !growsAfterAttack(slice)));
     };
     std::vector<double> onsets;
     for (std::size_t slice = 0; slice < rise.size(); ++slice) {

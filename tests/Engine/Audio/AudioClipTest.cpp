@@ -913,6 +913,37 @@ TEST(Onsets, BowedNotesSwellingInSlowlyAfterTheLastOnesEchoAreFoundOnceEach) {
     }
 }
 
+TEST(Onsets, ASlowSoloEndingInItsRoomsRumbleAloneHasNoOnsetInTheRumble) {
+    // Notes struck with a knock 2.5 s apart, each fading over a second in a small room, over the room's rumble, and
+    // then a minute of the rumble alone: white noise through two low passes at 350 Hz, so that it sounds in the lowest
+    // bands alone. Those sum a bin or two of the spectrum each, and their hiss flickers far further than that of wide
+    // bands, now and then by several dB over the loudest of the 80 ms before; a note lifts its bands far over it.
+    constexpr int kNotes = 7;
+    constexpr double kFirst = 0.5, kApart = 2.5;  // seconds
+    constexpr double kLowPass = 0.05;             // of the way to each sample, a step at 350 Hz
+    const TempFolder folder;
+    for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        WhiteNoise white(seed);
+        double once = 0, twice = 0;
+        const auto file = Recording::Write(folder / "solo.wav", 80, 44'100, [&](double time) {
+            const double noise = white();
+            once += kLowPass * (noise - once);
+            twice += kLowPass * (once - twice);
+            double sound = 0.01 * twice;
+            for (int note = 0; note < kNotes; ++note) {
+                const double age = time - kFirst - kApart * note;
+                if (age >= 0 && age < kApart * 2)
+                    sound += 0.15 * std::exp(-age / 0.4) * Harmonics(262 * std::exp2(note / 7.0), age, 12) +
+                             (0.2 * std::exp(-age / 0.01) + 0.02 * (1 - std::exp(-age / 0.02)) * std::exp(-age / 0.5)) *
+                                 noise;
+            }
+            return sound;
+        });
+        ExpectOnsetsAt(file, Starts(kFirst, std::vector<double>(kNotes - 1, kApart)));
+    }
+}
+
 TEST(Onsets, SilenceAndCutOffFilesHaveNone) {
     const TempFolder folder;
     const auto silence = Recording::Write(folder / "silence.ogg", 5, 44'100, [](double) { return 0; });
