@@ -67,8 +67,11 @@
 // A peak that is no strong attack and lifts no band by 3.5 dB so, as a hall's late echoes swell between fast notes, a
 // released key bumps and a bell's partials beat, must keep the pulse of the strong attacks of the second around it,
 // most of them a whole number of half-beats away, and two of them at least, as a soft voice under a chorus does, for
-// a held voice's swell back in its hall's echo lies so from a single one by chance; and so must any peak that lifts
-// no band by 8 dB so within 250 ms after an attack that it does not top by half again, for a bowed note still grows for
+// a held voice's swell back in its hall's echo lies so from a single one by chance; and so must one that lifts a band
+// so but, as far as the music is sparse, none by 1.3 dB above the most that it held since the last onset, for a held
+// voice's partials that have sunk a while in its hall's echo swell back to their own level at their own pitch, where a
+// new note's partials move to bands of their own or come in above that; and so must any peak that lifts no band by
+// 8 dB so within 250 ms after an attack that it does not top by half again, for a bowed note still grows for
 // a vibrato cycle after its attack, a little at each crest, and a slow vibrato's cycle is a quarter of a second; but
 // not a strong attack that lifts four bands or more by 3.5 dB so at once, as a bell struck again while the louder
 // strike still rings does with its knock and its own partials, where a crest only swells the partials that the bowed
@@ -766,6 +769,28 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
     };
     // A hammer's or a pluck's knock lifts many bands at once, where a beating partial swells in its own band alone.
     const auto knocked = [&](std::size_t slice) { return flux.Knocked[slice] >= kKnockBands; };
+    // A held note's partials that swell back, as its hall's echo lets them back or its vibrato sweeps them, regain no
+    // more than their own bands held since its onset, at its own pitch; a new note's partials move to bands of their
+    // own or come in above that. As far as the music is sparse, a peak is measured so against what each band held since
+    // the last onset found, and otherwise against the 80 ms before it.
+    std::size_t sounding = 0;  // the slice of the last onset found, where the note that sounds now began
+    const auto topsOwnLevel = [&](std::size_t slice) {
+        if (sounding == 0 || sounding + kBurstSlices + kLag >= slice)
+            return true;
+        const std::size_t bands = spectrogram.Bands;
+        const std::span cells = spectrogram.Cells;
+        float most = -std::numeric_limits<float>::max();
+        for (std::size_t band = 0; band < bands; ++band) {
+            float own = 0, lately = 0;
+            for (std::size_t before = sounding + kBurstSlices + 1; before + kLag <= slice; ++before) {
+                own = std::max(own, cells[before * bands + band]);
+                if (before + kEchoReach >= slice)
+                    lately = std::max(lately, cells[before * bands + band]);
+            }
+            most = std::max(most, cells[slice * bands + band] - std::lerp(lately, own, sparseness[slice]));
+        }
+        return most >= kRenewal;
+    };
     // The median flux of the 100 ms before a peak: the flicker of the note held until then, or of its echo and the
     // hiss. A note bowed in slowly keeps rising after its peak, and its own swell and vibrato lift the flux after it
     // above the flicker that it came in over.
@@ -813,13 +838,16 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
                (freshShare(slice) >= sparseness[slice] * kFreshShare || bowedOverEcho(slice)) &&
                (struckAnew || renewal(slice) >= kRenewal) && flux.OverDip[slice] >= sparseness[slice] * kSoftRenewal &&
                (keepsPulse(slice) ||
-                ((rise[slice] > strongFrom || renewal(slice) >= kSoftRenewal) && !growsAfterAttack(slice)));
+                ((rise[slice] > strongFrom || (renewal(slice) >= kSoftRenewal && topsOwnLevel(slice))) &&
+                 !growsAfterAttack(slice)));
     };
     std::vector<double> onsets;
     for (std::size_t slice = 0; slice < rise.size(); ++slice) {
         // The flux peaks about two slices after the attack has entered the window.
-        if (rise[slice] > 0 && isPeak(slice) && standsOut(slice))
+        if (rise[slice] > 0 && isPeak(slice) && standsOut(slice)) {
             onsets.push_back((slice - 2.0) * sliceSeconds);
+            sounding = slice;
+        }
     }
     // A note that comes in beneath a strong attack in sparse music is heard where its bands began to rise. Where it
     // made no peak of its own, the bands that it lit tell of it. A peak whose rise tops what its bands held through the

@@ -706,24 +706,33 @@ TEST(Onsets, AHeldVoiceSwellingBackInItsHallJustBeforeTheNextNoteIsNoOnset) {
 
 TEST(Onsets, AHeldVoiceDippingInItsHallsEchoForLongerThanItsFirstEchoesIsNoOnsetWhereItSwellsBack) {
     // A sung line over white hiss 50 dB under it, each note swelling in over 60 ms and held until the next, which
-    // comes 2.5 to 3 s later. Midway through each note the hall's echo cancels the voice's second and third partials:
-    // they fall by 25 dB within 20 ms, stay there for some 100 ms, longer than the room's first echoes reach, and swell
-    // back within 20 ms to what they were. They regain their own level at their own pitch, which no new note does.
+    // comes 2.5 to 3 s later. Midway through each note the hall's echo cancels the voice's second and third partials
+    // and lets them back: they fall by 25 dB within 20 ms, stay there for some 100 ms, longer than the room's first
+    // echoes reach, and swell back within 20 ms; or they sink by 12 dB over 300 ms, longer than any reach back from the
+    // swell, and swell back within 60 ms. Either way they regain their own level at their own pitch, which no new note
+    // does.
+    struct Case {
+        double Fall, Low, Rise;  // seconds
+        double Dip;              // of the partials' amplitude
+    };
     constexpr std::array kSteps{0, 4, 7, 2, 5, 9};         // semitones above the first note
     constexpr std::array kApart{2.6, 2.9, 2.5, 2.8, 2.7};  // seconds
-    constexpr double kDipAt = 1.2, kDipSeconds = 0.1, kEdgeSeconds = 0.02;
-    constexpr double kDip = 0.944;  // 25 dB
+    constexpr double kDipAt = 1.2;
     const std::vector<double> starts = Starts(0.5, kApart);
-    WhiteNoise noise(31);
-    const TempFolder folder;
-    const auto file = Recording::Write(
-        folder / "dipping.wav", starts.back() + 2, 44'100, SungLine(starts, kSteps, noise, [&](double age, double) {
-            // From 0 outside the dip to 1 inside it, with edges of a raised cosine.
-            const double into = std::clamp((age - kDipAt) / kEdgeSeconds, 0.0, 1.0);
-            const double outOf = std::clamp((kDipAt + kEdgeSeconds + kDipSeconds - age) / kEdgeSeconds, 0.0, 1.0);
-            return 1 - kDip * (1 - std::cos(std::numbers::pi * std::min(into, outOf))) / 2;
-        }));
-    ExpectOnsetsAt(file, starts);
+    for (const Case& take : {Case{0.02, 0.1, 0.02, 0.944}, Case{0.3, 0.05, 0.06, 0.75}}) {
+        SCOPED_TRACE(take.Fall);
+        WhiteNoise noise(31);
+        const TempFolder folder;
+        const auto file = Recording::Write(
+            folder / "dipping.wav", starts.back() + 2, 44'100, SungLine(starts, kSteps, noise, [&](double age, double) {
+                // From 0 outside the dip to 1 inside it, with edges of a raised cosine.
+                const double into = std::clamp((age - kDipAt) / take.Fall, 0.0, 1.0);
+                const double outOf =
+                    std::clamp((kDipAt + take.Fall + take.Low + take.Rise - age) / take.Rise, 0.0, 1.0);
+                return 1 - take.Dip * (1 - std::cos(std::numbers::pi * std::min(into, outOf))) / 2;
+            }));
+        ExpectOnsetsAt(file, starts);
+    }
 }
 
 TEST(Onsets, ABowedNoteSwellingAfterItsBiteIsFoundOnceAndASoftNoteBeneathItIsFound) {
