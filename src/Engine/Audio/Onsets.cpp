@@ -90,8 +90,13 @@
 // above what they and their neighbours kept through the loud note's burst, which the loud note's own swell never does,
 // for it lifts its own partials. Its onset is where those bands were lowest after the burst, from where they rose, each
 // counted by what it gains: a loud note's fundamental, weak in the bite, may lie just beneath its lowest partial and
-// swell in all through the soft note's rise, but where the note before had held it, it gains little. A peak found near
-// the onset that tops what its bands held is moved there, for it came once the note had swelled above the burst.
+// swell in all through the soft note's rise, but where the note before had held it, it gains little; and an octave
+// beneath that partial, where the bite left it weak, it may ring on as loud as the loudest, and then counts for
+// nothing. Where the bands rose from the burst on, they are the loud note's own swell, or its partials regaining what
+// the burst lit, unless they gain more than they had held: then they were dark, and a note that came in as the burst
+// ended lit them, heard where they were lowest. A peak found near the onset that tops what its bands held is moved
+// there, for it came once the note had swelled above the burst, unless the bands had not dipped after the burst, for
+// then they tell that a note came in, not where.
 //
 // A soft note struck just after a strong attack in sparse music, as a bass note beneath a piano's melody in a hall,
 // lights its bands no further than the burst and the hall's echo of it did, or too few of them to have swelled in
@@ -502,6 +507,7 @@ double Beat(std::span<const std::size_t> attacks, double sliceSeconds) {
 struct Beneath {
     std::size_t From = 0;  // the slice where its bands began to rise, or 0
     float Lit = 0;         // what they gain, all told
+    bool Rose = false;     // whether they rose from the burst on, which tells that it came in but not where
 };
 
 /// Whether a strong attack leaves room, before it and after it, to judge a note that came in beneath it.
@@ -585,12 +591,31 @@ bool IsOwnSwell(const Spectrogram& spectrogram, std::span<const float> heldOnBan
                          IsHarmonic(spectrogram, lowestBand, pitch));
 }
 
+/// The band an octave beneath `band`: where the fundamental of a note whose second partial is in `band` lies.
+std::size_t OctaveBeneath(const Spectrogram& spectrogram, std::size_t band) {
+    const double half = (spectrogram.Edges[band] + spectrogram.Edges[band + 1]) / 4;
+    return static_cast<std::size_t>(std::ranges::upper_bound(spectrogram.Edges, half) - spectrogram.Edges.begin()) - 1;
+}
+
+/// Whether the band `fundamental` holds a loud note's own fundamental that its bite left weak: the bite lit it far
+/// under its loudest band, yet it rings `later` nearly as loud as the loudest does, as a bow settles into the string.
+bool IsWeakFundamental(std::span<const float> burst, std::span<const float> later, std::size_t fundamental) {
+    if (fundamental < kHeldNeighbours || fundamental + kHeldNeighbours >= burst.size())
+        return false;
+    const auto near = [&](std::span<const float> levels) {
+        return std::ranges::max(levels.subspan(fundamental - kHeldNeighbours, 2 * kHeldNeighbours + 1));
+    };
+    return near(burst) < std::ranges::max(burst) - kPartialDepth &&
+           near(later) >= std::ranges::max(later) - kPartialDepth;
+}
+
 /// Where a note that came in beneath a strong attack began, and what it lit: the lowest band that the attack's burst
 /// lights nearly as far as its loudest and that rings on nearly as loud is its lowest partial, and each band beneath
 /// the one under that, which vibrato reaches, gains by what it and its neighbours keep for 200 ms once the note has
-/// swelled in, beyond the most that they had kept for 60 ms on end until the burst was over. The note began where those
-/// bands, each weighed by what it gains, were lowest after the burst, so that one the loud note's own fundamental
-/// swells back into counts for little.
+/// swelled in, beyond the most that they had kept for 60 ms on end until the burst was over; but not the band an octave
+/// beneath that partial where it holds the loud note's own fundamental, weak in the bite and swelling in after it. The
+/// note began where those bands, each weighed by what it gains, were lowest after the burst, so that one the loud
+/// note's own fundamental swells back into counts for little.
 Beneath ComesInBeneath(const Spectrogram& spectrogram, std::size_t attack) {
     const std::size_t bands = spectrogram.Bands;
     if (!HasRoomBeneath(spectrogram, attack))
@@ -598,14 +623,19 @@ Beneath ComesInBeneath(const Spectrogram& spectrogram, std::size_t attack) {
     const auto cells = [&](const std::vector<float>& of, std::size_t slice, std::size_t band, std::size_t count) {
         return std::span(of).subspan(slice * bands + band, count);
     };
-    const std::size_t lowest = RingingPartial(Burst(spectrogram, attack), KeptLater(spectrogram, attack));
-    float lit = 0;
+    const std::vector<float> burst = Burst(spectrogram, attack), later = KeptLater(spectrogram, attack);
+    const std::size_t lowest = RingingPartial(burst, later);
+    const std::size_t fundamental = OctaveBeneath(spectrogram, lowest);
+    const bool weakFundamental = IsWeakFundamental(burst, later, fundamental);
+    float lit = 0, held = 0;
     struct Gaining {
         std::size_t Band;
         float Kept, Gain;  // the most that it had kept, and what it gains beyond that
     };
     std::vector<Gaining> gaining;
     for (std::size_t band = 1; band + 1 < lowest; ++band) {
+        if (weakFundamental && band + 2 * kHeldNeighbours >= fundamental && band <= fundamental + 2 * kHeldNeighbours)
+            continue;
         float kept = 0, keeps = std::numeric_limits<float>::max();
         for (std::size_t slice = attack - kEchoReach; slice <= attack + kBurstSlices; ++slice)
             kept = std::max(kept, std::ranges::max(cells(spectrogram.Sustained, slice, band - 1, 3)));
@@ -613,25 +643,45 @@ Beneath ComesInBeneath(const Spectrogram& spectrogram, std::size_t attack) {
             keeps = std::min(keeps, std::ranges::max(cells(spectrogram.Cells, slice, band - 1, 3)));
         if (keeps > kept) {
             lit += keeps - kept;
+            held += kept;
             gaining.push_back({band, kept, keeps - kept});
         }
     }
-    float least = std::numeric_limits<float>::max();
-    std::size_t trough = 0;
-    for (std::size_t slice = attack + kBurstSlices; slice < attack + kSwellSlices; ++slice) {
-        float level = 0, risen = 0;
+    const auto level = [&](std::size_t slice) {
+        float weighed = 0, risen = 0;
         for (const auto& [band, kept, gain] : gaining) {
             const float now = std::ranges::max(cells(spectrogram.Cells, slice, band - 1, 3));
-            level += gain * now;
+            weighed += gain * now;
             risen += std::max(0.0f, now - kept);
         }
-        if (level < least) {
-            least = level;
+        return std::pair(weighed, risen);
+    };
+    const std::size_t swelled = attack + kSwellSlices;
+    float least = std::numeric_limits<float>::max();
+    std::size_t trough = 0;
+    for (std::size_t slice = attack + kBurstSlices; slice < swelled; ++slice) {
+        const auto [weighed, risen] = level(slice);
+        if (weighed < least) {
+            least = weighed;
             trough = slice;
         }
-        // A note that rose from the burst on, with no trough after it, is the attack's own swell.
-        if (risen >= kRisenShare * lit)
-            return {trough > attack + kBurstSlices ? trough : 0, lit};
+        if (risen < kRisenShare * lit)
+            continue;
+        if (trough > attack + kBurstSlices)
+            return {trough, lit};
+        // A note that rose from the burst on, with no trough after it, is the attack's own swell, or its partials
+        // regaining what the burst lit, unless its bands gain more than they had held: they were dark, and a note
+        // that came in as the burst ended lit them. The burst's tail may lift them past much of their gain before
+        // they fall to where that note came in, so its trough is sought all through the swell.
+        if (lit < held)
+            return {};
+        for (std::size_t after = slice + 1; after < swelled; ++after) {
+            if (const float deeper = level(after).first; deeper < least) {
+                least = deeper;
+                trough = after;
+            }
+        }
+        return {trough, lit, trough == attack + kBurstSlices};
     }
     return {};
 }
@@ -864,11 +914,11 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
             return std::ranges::find_if(onsets,
                                         [&](double onset) { return onset > loud && std::abs(onset - at) < kSameNote; });
         };
-        const auto [from, lit] = ComesInBeneath(spectrogram, attack);
+        const auto [from, lit, rose] = ComesInBeneath(spectrogram, attack);
         const double at = (from - 2.0) * sliceSeconds;
         const auto found = from > 0 ? near(at) : onsets.end();
         if (found != onsets.end()) {
-            if (freshShare(static_cast<std::size_t>(std::lround(*found / sliceSeconds)) + 2) >= kFreshShare)
+            if (!rose && freshShare(static_cast<std::size_t>(std::lround(*found / sliceSeconds)) + 2) >= kFreshShare)
                 *found = std::min(*found, at);
         } else if (from > 0 && lit >= kLitBeneath) {
             beneath.push_back(at);

@@ -483,6 +483,43 @@ TEST(Onsets, ASoftNoteSwellingInBeneathALoudOneWhoseFundamentalSwellsInSlowlyIsF
     }
 }
 
+TEST(Onsets, ASoftBowedNoteComingInAsALoudOnesBiteEndsIsFoundAndALoudNoteWhoseFundamentalSwellsInIsNot) {
+    // A loud high note bowed every 3 s over white hiss 50 dB under it, its bite a burst in every band that fades over
+    // 25 or 30 ms. Either a soft low note 22 dB under it comes in 40 ms after it, swelling in over 150 ms as the bite's
+    // tail fades from its bands, so that they are never lower after the bite than as it ends; or the loud note comes
+    // alone, and its own fundamental, weak in the bite, swells in over 150 ms to ring as loud as its second partial.
+    constexpr int kNotes = 5;
+    constexpr double kFirst = 0.5, kApart = 3, kLate = 0.04, kSwell = 0.15;  // seconds
+    const struct {
+        double Bite;  // seconds over which the bite's burst fades
+        bool WithSoft;
+    } kCases[] = {{0.025, true}, {0.03, false}};
+    const TempFolder folder;
+    for (const auto& [bite, withSoft] : kCases) {
+        SCOPED_TRACE(withSoft ? "a soft note beneath" : "a loud note alone, its fundamental swelling in");
+        WhiteNoise random(23);
+        const auto file = Recording::Write(folder / "bite.wav", kFirst + kApart * kNotes, 44'100, [&](double time) {
+            double sound = 0.003 * random();
+            for (int note = 0; note < kNotes; ++note) {
+                const double age = time - kFirst - kApart * note, soft = age - kLate;
+                if (age < 0 || age > 2)
+                    continue;
+                const double bow = std::min(1.0, (2 - age) / 0.2), phase = 2 * std::numbers::pi * 587 * age;
+                const double fundamental = withSoft ? 1 : std::min(1.0, age / kSwell);
+                sound += 0.4 * std::exp(-age / bite) * random() +
+                         0.1 * bow * (fundamental * std::sin(phase) + std::sin(2 * phase) + 0.5 * std::sin(3 * phase));
+                if (withSoft && soft >= 0)
+                    sound += 0.08 * 0.3 * bow * std::min(1.0, soft / kSwell) * Harmonics(131, soft, 6);
+            }
+            return sound;
+        });
+        ExpectOnsetsAt(file,
+                       withSoft ? Pairs(kFirst, kApart, kLate, kNotes)
+                                : Starts(kFirst, std::vector<double>(kNotes - 1, kApart)),
+                       0.04);
+    }
+}
+
 TEST(Onsets, BellsStruckFastAreFoundOnceEachThoughTheirPartialsBeat) {
     // A bell struck three times a second, each partial a pair a few hertz apart, so that it dips and swells back as it
     // rings on under the next strikes.
