@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <numeric>
 
@@ -75,9 +77,14 @@
 // a vibrato cycle after its attack, a little at each crest, and a slow vibrato's cycle is a quarter of a second; but
 // not a strong attack that lifts four bands or more by 3.5 dB so at once, as a bell struck again while the louder
 // strike still rings does with its knock and its own partials, where a crest only swells the partials that the bowed
-// note already sounds back towards what they held at the last one. The beat is what the gaps between strong attacks are
-// most often a multiple of, beyond chance, and where none is so far beyond chance, as in a line played at no steady
-// beat, there is no pulse to keep.
+// note already sounds back towards what they held at the last one. Nor need a peak that brings a pitch of its own,
+// heard finer than the bands, from the sum of each pitch's partials over a vibrato's cycle: where the pitch that gains
+// most after it barely sounded since that attack, or since the last note heard, and lies beyond the vibrato's reach
+// from the pitch that the last note brought, it is a new note, though it comes in under the last one's crest; a crest
+// swells the pitch that its note sounds from its attack on, and a note that came in under the last one, which may take
+// over only at its crest, brought its pitch at its own onset. The beat is what the gaps between strong attacks are most
+// often a multiple of, beyond chance, and where none is so far beyond chance, as in a line played at no steady beat,
+// there is no pulse to keep.
 //
 // Where a peak must lift a band above the loudest of the 80 ms before, or by 3.5 dB so to be spared the pulse, the band
 // must also rise, as far as the music is sparse, above the most that its own hiss reaches. A band sums a few bins of
@@ -188,6 +195,16 @@ constexpr float kEmerged = 1.5f;          // that a soft note's bands beneath a 
 constexpr std::size_t kBeatTrough = 1;    // slices either side, as long as a beat empties a band around its trough
 constexpr double kSameNote = 0.1;         // seconds: a peak found so near is the note that came in
 
+constexpr double kHighestPartial = 6000;                    // Hz: the partials that a melody's pitch is heard from
+constexpr double kLowestPitch = 220, kHighestPitch = 1760;  // Hz: the pitches of a melody that are told apart
+constexpr double kPitchStep = 0.1;                          // semitones between the pitches tried
+constexpr int kPitchPartials = 8;                           // that a pitch is heard from, at most
+constexpr std::size_t kPeakLate = 2;                        // slices after an onset that its flux peaks
+constexpr std::size_t kVibratoCycle = 20;  // slices: over which a vibrato of five cycles a second swings either way
+constexpr double kVibratoReach = 0.5;      // semitones either way that a vibrato's cycle, averaged, leaves a pitch
+constexpr double kNewPitchShare = 0.4;     // of what the pitch that gains most sounds after a peak, under which it
+                                           // sounded before it: a new note's, where a crest swells the note's own
+
 /// The amplitude of each band, slice by slice.
 struct Spectrogram {
     std::size_t Bands = 0;
@@ -197,6 +214,10 @@ struct Spectrogram {
     std::vector<std::size_t> Bins;  // of the spectrum, summed in each band
     std::vector<float> Cells;
     std::vector<float> Sustained;  // each band at the most that it kept for 60 ms on end, fading as a held note does
+    double BinHertz = 0;
+    std::size_t SpectrumBins =
+        0;                       // kept of each slice's spectrum, up to the highest partial that a pitch is heard from
+    std::vector<float> Spectra;  // the square roots of their amplitudes, slice by slice
 };
 
 /// The first bin of each band, and the end of the last.
@@ -220,6 +241,9 @@ Spectrogram Analyse(AudioDecoder& decoder) {
 
     Spectrogram spectrogram{edges.size() - 1, static_cast<double>(slice.size()) / rate,
                             (window.size() + slice.size() - 1) / slice.size() - 1};
+    spectrogram.BinHertz = static_cast<double>(rate) / static_cast<double>(window.size());
+    spectrogram.SpectrumBins =
+        std::min(window.size() / 2, static_cast<std::size_t>(kHighestPartial / spectrogram.BinHertz) + 2);
     for (const std::size_t bin : edges)
         spectrogram.Edges.push_back(static_cast<double>(bin) * rate / static_cast<double>(window.size()));
     for (std::size_t band = 0; band < spectrogram.Bands; ++band)
@@ -229,6 +253,8 @@ Spectrogram Analyse(AudioDecoder& decoder) {
             return std::isfinite(sample.x + sample.y) ? (sample.x + sample.y) / 2 : 0;
         });
         const auto bins = fourier.Amplitudes(window).begin();
+        std::transform(bins, bins + static_cast<std::ptrdiff_t>(spectrogram.SpectrumBins),
+                       std::back_inserter(spectrogram.Spectra), [](float amplitude) { return std::sqrt(amplitude); });
         for (std::size_t band = 0; band < spectrogram.Bands; ++band) {
             const float power =
                 std::inner_product(bins + edges[band], bins + edges[band + 1], bins + edges[band], 0.0f);
@@ -609,6 +635,68 @@ bool IsWeakFundamental(std::span<const float> burst, std::span<const float> late
            near(later) >= std::ranges::max(later) - kPartialDepth;
 }
 
+/// How loud each pitch of a melody sounds through slices `first` to `end`, from the lowest up by a step each: the sum
+/// of its partials in their spectrum, averaged, each read between the bins as a window's main lobe is shaped there, a
+/// parabola in the log of its amplitude. Square roots of the amplitudes, so that the soft upper partials count too.
+std::vector<double> PitchSalience(const Spectrogram& spectrogram, std::size_t first, std::size_t end) {
+    const std::size_t bins = spectrogram.SpectrumBins;
+    std::vector<double> spectrum(bins);
+    for (std::size_t slice = first; slice < end; ++slice) {
+        const std::span heard = std::span(spectrogram.Spectra).subspan(slice * bins, bins);
+        std::ranges::transform(spectrum, heard, spectrum.begin(), std::plus<double>());
+    }
+    for (double& bin : spectrum)
+        bin = std::log(bin / static_cast<double>(end - first) + std::numeric_limits<float>::min());
+    const auto at = [&](double hertz) {
+        const double place = hertz / spectrogram.BinHertz;
+        const auto bin = static_cast<std::size_t>(std::lround(place));
+        if (bin < 1 || bin + 1 >= bins)
+            return 0.0;
+        const double off = place - static_cast<double>(bin), below = spectrum[bin - 1], above = spectrum[bin + 1];
+        return std::exp(spectrum[bin] + off * (above - below) / 2 +
+                        off * off * (below - 2 * spectrum[bin] + above) / 2);
+    };
+    std::vector<double> salience;
+    for (double step = 0;; step += kPitchStep) {
+        const double pitch = kLowestPitch * std::exp2(step / 12);
+        if (pitch > kHighestPitch)
+            break;
+        double sum = 0;
+        for (int partial = 1; partial <= kPitchPartials && partial * pitch < kHighestPartial; ++partial)
+            sum += at(partial * pitch);
+        salience.push_back(sum);
+    }
+    return salience;
+}
+
+/// The pitch that gains most at a peak, and how much of it sounded before.
+struct Gain {
+    std::size_t Pitch = 0;  // steps above the lowest tried
+    double Sounded = 1;     // the share of what it sounds after the peak that it sounded before
+};
+
+/// The pitch that sounds louder after the peak at `slice`, over a vibrato's cycle or until the next peak, by more than
+/// any other than it did since the slice `since`. A window's spectrum lies between two onsets once it begins after the
+/// first and ends before the second.
+Gain GainingPitch(const Spectrogram& spectrogram, std::span<const float> flux, std::size_t since, std::size_t slice) {
+    const std::size_t window = spectrogram.FirstWhole + 1, onset = slice - kPeakLate;
+    const std::size_t first = std::min(since - kPeakLate + window, onset - kPeakReach);
+    std::size_t next = slice + 1;
+    while (next < flux.size() && !IsPeak(flux, next, kEchoReach))
+        ++next;
+    const std::size_t end = std::min(onset + window + kVibratoCycle, next - kPeakLate);
+    if (onset + window >= end)
+        return {};
+    const std::vector<double> before = PitchSalience(spectrogram, first, onset);
+    const std::vector<double> after = PitchSalience(spectrogram, onset + window, end);
+    std::size_t gaining = 0;
+    for (std::size_t pitch = 1; pitch < after.size(); ++pitch) {
+        if (after[pitch] - before[pitch] > after[gaining] - before[gaining])
+            gaining = pitch;
+    }
+    return {gaining, before[gaining] / after[gaining]};
+}
+
 /// Where a note that came in beneath a strong attack began, and what it lit: the lowest band that the attack's burst
 /// lights nearly as far as its loudest and that rings on nearly as loud is its lowest partial, and each band beneath
 /// the one under that, which vibrato reaches, gains by what it and its neighbours keep for 200 ms once the note has
@@ -804,12 +892,35 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
     // A crest swells the partials that the note already sounds, back towards what they held at the last one; a note
     // struck anew, though it lifts no band far above what the louder one left ringing, renews several bands at once
     // with its knock and its own partials.
+    // Yet a new note brings a pitch of its own: one that barely sounded since that attack, or since the last note
+    // heard if that came later, and lies beyond the vibrato's reach from the pitch that the last note brought. Where
+    // notes overlap, the crest of one that came in under the last may be where it takes over, but its pitch is the
+    // one that its own onset brought.
+    std::vector<double> onsets;
+    const auto heard = [&](std::size_t back) {  // the peak of the onset heard `back` before the last one, or 0
+        return onsets.size() > back
+                   ? static_cast<std::size_t>(std::lround(onsets[onsets.size() - 1 - back] / sliceSeconds)) + kPeakLate
+                   : 0;
+    };
+    const auto bringsNewPitch = [&](std::size_t slice, std::size_t attack) {
+        const std::size_t last = heard(0);
+        const Gain gain = GainingPitch(spectrogram, rise, std::max(attack, last), slice);
+        if (gain.Sounded >= kNewPitchShare)
+            return false;
+        if (last == 0)
+            return true;
+        const Gain brought =
+            GainingPitch(spectrogram, rise, std::max(heard(1), last - std::min(last, kGrowthReach)), last);
+        return std::abs(static_cast<double>(gain.Pitch) - static_cast<double>(brought.Pitch)) * kPitchStep >
+               kVibratoReach;
+    };
     const auto growsAfterAttack = [&](std::size_t slice) {
         if (flux.Renewal[slice] >= kGrowthRenewal || (rise[slice] > strongFrom && flux.Struck[slice] >= kStruckBands))
             return false;
-        for (std::size_t attack = slice - std::min(slice, kGrowthReach); attack < slice; ++attack) {
+        for (std::size_t back = 1; back <= std::min(slice, kGrowthReach); ++back) {
+            const std::size_t attack = slice - back;
             if (kGrowthShare * rise[attack] > rise[slice] && IsPeak(rise, attack, kEchoReach))
-                return true;
+                return !bringsNewPitch(slice, attack);
         }
         return false;
     };
@@ -891,7 +1002,6 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
                 ((rise[slice] > strongFrom || (renewal(slice) >= kSoftRenewal && topsOwnLevel(slice))) &&
                  !growsAfterAttack(slice)));
     };
-    std::vector<double> onsets;
     for (std::size_t slice = 0; slice < rise.size(); ++slice) {
         // The flux peaks about two slices after the attack has entered the window.
         if (rise[slice] > 0 && isPeak(slice) && standsOut(slice)) {
