@@ -82,9 +82,11 @@
 // most after it barely sounded since that attack, or since the last note heard, and lies beyond the vibrato's reach
 // from the pitch that the last note brought, it is a new note, though it comes in under the last one's crest; a crest
 // swells the pitch that its note sounds from its attack on, and a note that came in under the last one, which may take
-// over only at its crest, brought its pitch at its own onset. The beat is what the gaps between strong attacks are most
-// often a multiple of, beyond chance, and where none is so far beyond chance, as in a line played at no steady beat,
-// there is no pulse to keep.
+// over only at its crest, brought its pitch at its own onset. A peak that brings a pitch of its own since the last peak
+// of the 250 ms before it need not stand out from the mean flux around it either, which the last note's crests lift,
+// nor keep its share of rise above what its bands held, which the last note left ringing in the room. The beat is what
+// the gaps between strong attacks are most often a multiple of, beyond chance, and where none is so far beyond chance,
+// as in a line played at no steady beat, there is no pulse to keep.
 //
 // Where a peak must lift a band above the loudest of the 80 ms before, or by 3.5 dB so to be spared the pulse, the band
 // must also rise, as far as the music is sparse, above the most that its own hiss reaches. A band sums a few bins of
@@ -914,6 +916,16 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
         return std::abs(static_cast<double>(gain.Pitch) - static_cast<double>(brought.Pitch)) * kPitchStep >
                kVibratoReach;
     };
+    // So a peak that brings a pitch of its own since the last peak of the 250 ms before it is a new note, however
+    // little it lifts the flux above the mean around it, which the crests of the last note's vibrato lift, and however
+    // much of its rise only regains what its bands held, as the last note left them ringing in the room.
+    const auto bringsNewNote = [&](std::size_t slice) {
+        for (std::size_t back = 1; back <= std::min(slice, kGrowthReach); ++back) {
+            if (IsPeak(rise, slice - back, kEchoReach))
+                return bringsNewPitch(slice, slice - back);
+        }
+        return bringsNewPitch(slice, slice - std::min(slice, kGrowthReach));
+    };
     const auto growsAfterAttack = [&](std::size_t slice) {
         if (flux.Renewal[slice] >= kGrowthRenewal || (rise[slice] > strongFrom && flux.Struck[slice] >= kStruckBands))
             return false;
@@ -994,9 +1006,10 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
                                                        sparseness[slice] * mean);
         const float lifted = (struckAnew ? sparseness[slice] : 1) * Mean(around);
         const float margin = std::max(prominence, sparseness[slice] * kSparseProminence * strong);
-        return rise[slice] > lifted + std::max(margin, sparseness[slice] * kSparseMedians * flicker) &&
+        return (rise[slice] > lifted + std::max(margin, sparseness[slice] * kSparseMedians * flicker) ||
+                bringsNewNote(slice)) &&
                rise[slice] > sparseness[slice] * kSparseLocalMedians * std::min(median, medianBefore(slice)) &&
-               (freshShare(slice) >= sparseness[slice] * kFreshShare || bowedOverEcho(slice)) &&
+               (freshShare(slice) >= sparseness[slice] * kFreshShare || bowedOverEcho(slice) || bringsNewNote(slice)) &&
                (struckAnew || renewal(slice) >= kRenewal) && flux.OverDip[slice] >= sparseness[slice] * kSoftRenewal &&
                (keepsPulse(slice) ||
                 ((rise[slice] > strongFrom || (renewal(slice) >= kSoftRenewal && topsOwnLevel(slice))) &&

@@ -929,33 +929,41 @@ TEST(Onsets, LegatoBowedNotesThatReturnToTheToneBeforeAreFoundOnceEach) {
 
 TEST(Onsets, BowedNotesAToneApartThatComeInUnderTheLastOnesCrestAreFoundOnceEach) {
     // A bowed line stepping up and down by a tone, 0.3 to 0.5 s apart, with a vibrato of 40 cents either way 5.5 times
-    // a second, over white hiss 30 dB under it. Each note swells in over 60 ms and the one before rings on for 50 ms
-    // more, then dies away in a small room's echo. The bow still drives each note after its attack, so it grows and
-    // swells at its vibrato's crests, and a new note comes in under the flux of the last one's crest and lifts no band
-    // far above what that left; but it brings a pitch of its own, where a crest swells the note's own.
+    // a second, over white hiss 30 dB under it. Each note swells in over 60 ms, and the one before rings on for a
+    // moment or stops as it begins, then dies away in a small room's echo. The bow still drives each note after its
+    // attack, so it grows and swells at its vibrato's crests, and a new note comes in under the flux of the last one's
+    // crest and lifts no band far above what that left ringing; but it brings a pitch of its own, where a crest swells
+    // the note's own.
+    struct Case {
+        double RingsOn;  // seconds that the last note sounds on once the next begins
+        double Echo;     // seconds for the room's echo to fall by 8.7 dB
+    };
     constexpr std::array kSteps{0, 2, 4, 2, 0, 2, 4, 6, 4, 2, 4, 2};  // semitones above the first note
     constexpr std::array kApart{0.42, 0.31, 0.47, 0.36, 0.5, 0.33, 0.44, 0.3, 0.39, 0.48, 0.34};  // seconds
-    constexpr double kFirst = 0.5, kSwellIn = 0.06, kRingsOn = 0.05, kEcho = 0.06;                // seconds
+    constexpr double kFirst = 0.5, kSwellIn = 0.06;                                               // seconds
     constexpr double kVibrato = 2 * std::numbers::pi * 5.5, kDepth = 40 * std::numbers::ln2 / 1200, kSwell = 0.5;
     const std::vector<double> starts = Starts(kFirst, kApart);
-    WhiteNoise noise(31);
-    const TempFolder folder;
-    const auto file = Recording::Write(folder / "crested.wav", starts.back() + 1, 22'050, [&](double time) {
-        double sound = 0.01 * noise();
-        for (std::size_t note = 0; note < starts.size(); ++note) {
-            const double age = time - starts[note];
-            const double left = (note + 1 < starts.size() ? time - starts[note + 1] : age - 0.6) - kRingsOn;
-            if (age < 0 || left > 10 * kEcho)
-                continue;
-            const double swell = 1 - kSwell * (1 - std::pow(0.5 + 0.5 * std::cos(kVibrato * age), 4));
-            const double bow = std::min(1.0, age / kSwellIn) * std::min(2.0, 1 + age / 0.25) * swell *
-                               (left > 0 ? std::exp(-left / kEcho) : 1);
-            sound += Bowed(bow, 2 * std::numbers::pi * 392 * std::exp2(kSteps[note] / 12.0) *
-                                    (age + kDepth * (1 - std::cos(kVibrato * age)) / kVibrato));
-        }
-        return sound;
-    });
-    ExpectOnsetsAt(file, starts, 0.05);
+    for (const Case& take : {Case{0.05, 0.06}, Case{0, 0.08}}) {
+        SCOPED_TRACE(fmt::format("rings on {} s, echo {} s", take.RingsOn, take.Echo));
+        WhiteNoise noise(31);
+        const TempFolder folder;
+        const auto file = Recording::Write(folder / "crested.wav", starts.back() + 1, 22'050, [&](double time) {
+            double sound = 0.01 * noise();
+            for (std::size_t note = 0; note < starts.size(); ++note) {
+                const double age = time - starts[note];
+                const double left = (note + 1 < starts.size() ? time - starts[note + 1] : age - 0.6) - take.RingsOn;
+                if (age < 0 || left > 10 * take.Echo)
+                    continue;
+                const double swell = 1 - kSwell * (1 - std::pow(0.5 + 0.5 * std::cos(kVibrato * age), 4));
+                const double bow = std::min(1.0, age / kSwellIn) * std::min(2.0, 1 + age / 0.25) * swell *
+                                   (left > 0 ? std::exp(-left / take.Echo) : 1);
+                sound += Bowed(bow, 2 * std::numbers::pi * 392 * std::exp2(kSteps[note] / 12.0) *
+                                        (age + kDepth * (1 - std::cos(kVibrato * age)) / kVibrato));
+            }
+            return sound;
+        });
+        ExpectOnsetsAt(file, starts, 0.05);
+    }
 }
 
 TEST(Onsets, BowedNotesSwellingInSlowlyAfterTheLastOnesEchoAreFoundOnceEach) {
