@@ -54,6 +54,33 @@ private:
     std::minstd_rand noise_;
 };
 
+/// How hard a bow drives a short note `age` seconds after it began: it swells in over `swellIn` and grows by 6 dB over
+/// 250 ms, and between the crests of its vibrato of `vibrato` radians a second, the first a whole cycle after the
+/// attack, it dips by `swell`.
+double BowDriven(double age, double swellIn, double vibrato, double swell) {
+    const double crest = 1 - swell * (1 - std::pow(0.5 + 0.5 * std::cos(vibrato * age), 4));
+    return std::min(1.0, age / swellIn) * std::min(2.0, 1 + age / 0.25) * crest;
+}
+
+/// A bowed line at 22.05 kHz over white hiss 30 dB under it, from the hiss's `seed`: a note from each start, `steps`
+/// semitones above G4, as hard as `bow` drives it at its age and the time (0 once it has died away), at the time
+/// `swept` gives for its age, which a vibrato that sweeps the pitch moves.
+std::filesystem::path WriteBowedLine(const std::filesystem::path& file, std::span<const double> starts,
+                                     std::span<const int> steps, unsigned seed,
+                                     const std::function<double(std::size_t note, double age, double time)>& bow,
+                                     const std::function<double(double age)>& swept = std::identity()) {
+    WhiteNoise noise(seed);
+    return Recording::Write(file, starts.back() + 1, 22'050, [&](double time) {
+        double sound = 0.01 * noise();
+        for (std::size_t note = 0; note < starts.size(); ++note) {
+            const double age = time - starts[note];
+            if (const double driven = age < 0 ? 0 : bow(note, age, time); driven > 0)
+                sound += Bowed(driven, 2 * std::numbers::pi * 392 * std::exp2(steps[note] / 12.0) * swept(age));
+        }
+        return sound;
+    });
+}
+
 /// A tone of `partials` harmonics at `age` seconds, each softer than the last as 1 / its number.
 double Harmonics(double pitch, double age, int partials) {
     double sound = 0;
@@ -700,21 +727,14 @@ TEST(Onsets, ShortBowedNotesAreFoundOnceEachThoughTheyGrowAtTheirVibratosCrests)
         SCOPED_TRACE(take.PerSecond);
         const double vibrato = 2 * std::numbers::pi * take.PerSecond;
         const std::vector<double> starts = Starts(kFirst, kApart, take.Longer);
-        WhiteNoise noise(13);
         const TempFolder folder;
-        const auto file = Recording::Write(folder / "short.wav", starts.back() + 1, 22'050, [&](double time) {
-            double sound = 0.01 * noise();
-            for (std::size_t note = 0; note < starts.size(); ++note) {
-                const double age = time - starts[note];
-                if (age < 0 || age > take.Held + 10 * kDamped)
-                    continue;
-                const double swell = 1 - take.Swell * (1 - std::pow(0.5 + 0.5 * std::cos(vibrato * age), 4));
-                const double bow = std::min(1.0, age / 0.03) * std::min(2.0, 1 + age / 0.25) * swell *
-                                   (age < take.Held ? 1 : std::exp(-(age - take.Held) / kDamped));
-                sound += Bowed(bow, 2 * std::numbers::pi * 392 * std::exp2(kSteps[note] / 12.0) * age);
-            }
-            return sound;
-        });
+        const auto file =
+            WriteBowedLine(folder / "short.wav", starts, kSteps, 13, [&](std::size_t, double age, double) {
+                if (age > take.Held + 10 * kDamped)
+                    return 0.0;
+                return BowDriven(age, 0.03, vibrato, take.Swell) *
+                       (age < take.Held ? 1 : std::exp(-(age - take.Held) / kDamped));
+            });
         ExpectOnsetsAt(file, starts);
     }
 }
@@ -850,20 +870,11 @@ TEST(Onsets, TheCrestsOfShortBowedNotesAtNoSteadyBeatKeepNoPulse) {
         steps.push_back(static_cast<int>(random() % 13));
     }
     const std::vector<double> starts = Starts(kFirst, apart);
-    WhiteNoise noise(23);
     const TempFolder folder;
-    const auto file = Recording::Write(folder / "random.wav", starts.back() + 1, 22'050, [&](double time) {
-        double sound = 0.01 * noise();
-        for (std::size_t note = 0; note < starts.size(); ++note) {
-            const double age = time - starts[note];
-            if (age < 0 || age > kHeld + 10 * kDamped)
-                continue;
-            const double swell = 1 - kSwell * (1 - std::pow(0.5 + 0.5 * std::cos(kVibrato * age), 4));
-            const double bow = std::min(1.0, age / 0.03) * std::min(2.0, 1 + age / 0.25) * swell *
-                               (age < kHeld ? 1 : std::exp(-(age - kHeld) / kDamped));
-            sound += Bowed(bow, 2 * std::numbers::pi * 392 * std::exp2(steps[note] / 12.0) * age);
-        }
-        return sound;
+    const auto file = WriteBowedLine(folder / "random.wav", starts, steps, 23, [&](std::size_t, double age, double) {
+        if (age > kHeld + 10 * kDamped)
+            return 0.0;
+        return BowDriven(age, 0.03, kVibrato, kSwell) * (age < kHeld ? 1 : std::exp(-(age - kHeld) / kDamped));
     });
     const std::vector<double> onsets = DetectOnsets(*AudioClip::FromFile(file));
     for (const double onset : onsets) {
@@ -945,23 +956,16 @@ TEST(Onsets, BowedNotesAToneApartThatComeInUnderTheLastOnesCrestAreFoundOnceEach
     const std::vector<double> starts = Starts(kFirst, kApart);
     for (const Case& take : {Case{0.05, 0.06}, Case{0, 0.08}}) {
         SCOPED_TRACE(fmt::format("rings on {} s, echo {} s", take.RingsOn, take.Echo));
-        WhiteNoise noise(31);
         const TempFolder folder;
-        const auto file = Recording::Write(folder / "crested.wav", starts.back() + 1, 22'050, [&](double time) {
-            double sound = 0.01 * noise();
-            for (std::size_t note = 0; note < starts.size(); ++note) {
-                const double age = time - starts[note];
+        const auto file = WriteBowedLine(
+            folder / "crested.wav", starts, kSteps, 31,
+            [&](std::size_t note, double age, double time) {
                 const double left = (note + 1 < starts.size() ? time - starts[note + 1] : age - 0.6) - take.RingsOn;
-                if (age < 0 || left > 10 * take.Echo)
-                    continue;
-                const double swell = 1 - kSwell * (1 - std::pow(0.5 + 0.5 * std::cos(kVibrato * age), 4));
-                const double bow = std::min(1.0, age / kSwellIn) * std::min(2.0, 1 + age / 0.25) * swell *
-                                   (left > 0 ? std::exp(-left / take.Echo) : 1);
-                sound += Bowed(bow, 2 * std::numbers::pi * 392 * std::exp2(kSteps[note] / 12.0) *
-                                        (age + kDepth * (1 - std::cos(kVibrato * age)) / kVibrato));
-            }
-            return sound;
-        });
+                if (left > 10 * take.Echo)
+                    return 0.0;
+                return BowDriven(age, kSwellIn, kVibrato, kSwell) * (left > 0 ? std::exp(-left / take.Echo) : 1);
+            },
+            [&](double age) { return age + kDepth * (1 - std::cos(kVibrato * age)) / kVibrato; });
         ExpectOnsetsAt(file, starts, 0.05);
     }
 }
