@@ -102,10 +102,12 @@
 // swell in all through the soft note's rise, but where the note before had held it, it gains little; and an octave
 // beneath that partial, where the bite left it weak, it may ring on as loud as the loudest, and then counts for
 // nothing. Where the bands rose from the burst on, they are the loud note's own swell, or its partials regaining what
-// the burst lit, unless they gain more than they had held: then they were dark, and a note that came in as the burst
-// ended lit them, heard where they were lowest. A peak found near the onset that tops what its bands held is moved
-// there, for it came once the note had swelled above the burst, unless the bands had not dipped after the burst, for
-// then they tell that a note came in, not where.
+// the burst lit, unless those that gain more than they had held, each alone, gain as much as a note beneath must light:
+// then they were dark, and a note that came in as the burst ended lit them, heard where they were lowest; a partial of
+// the loud note ringing on beneath its lowest, as a violin's fundamental under its second, keeps about what it held
+// through the burst, and tells nothing. A peak found near the onset that tops what its bands held is moved there, for
+// it came once the note had swelled above the burst, unless the bands had not dipped after the burst, for then they
+// tell that a note came in, not where.
 //
 // A soft note struck just after a strong attack in sparse music, as a bass note beneath a piano's melody in a hall,
 // lights its bands no further than the burst and the hall's echo of it did, or too few of them to have swelled in
@@ -717,7 +719,7 @@ Beneath ComesInBeneath(const Spectrogram& spectrogram, std::size_t attack) {
     const std::size_t lowest = RingingPartial(burst, later);
     const std::size_t fundamental = OctaveBeneath(spectrogram, lowest);
     const bool weakFundamental = IsWeakFundamental(burst, later, fundamental);
-    float lit = 0, held = 0;
+    float lit = 0, dark = 0;  // what the bands gain, and what those gain that gain more than they had held
     struct Gaining {
         std::size_t Band;
         float Kept, Gain;  // the most that it had kept, and what it gains beyond that
@@ -733,7 +735,8 @@ Beneath ComesInBeneath(const Spectrogram& spectrogram, std::size_t attack) {
             keeps = std::min(keeps, std::ranges::max(cells(spectrogram.Cells, slice, band - 1, 3)));
         if (keeps > kept) {
             lit += keeps - kept;
-            held += kept;
+            if (keeps - kept > kept)
+                dark += keeps - kept;
             gaining.push_back({band, kept, keeps - kept});
         }
     }
@@ -760,10 +763,13 @@ Beneath ComesInBeneath(const Spectrogram& spectrogram, std::size_t attack) {
         if (trough > attack + kBurstSlices)
             return {trough, lit};
         // A note that rose from the burst on, with no trough after it, is the attack's own swell, or its partials
-        // regaining what the burst lit, unless its bands gain more than they had held: they were dark, and a note
-        // that came in as the burst ended lit them. The burst's tail may lift them past much of their gain before
-        // they fall to where that note came in, so its trough is sought all through the swell.
-        if (lit < held)
+        // regaining what the burst lit, unless the bands that gain more than they had held gain as much as a note
+        // beneath lights: they were dark, and a note that came in as the burst ended lit them. Each band is asked
+        // alone, for a partial of the loud note that rings on beneath its lowest, as a violin's fundamental may ring
+        // well under its second, holds much through the burst and keeps about as much, which no note lit anew. The
+        // burst's tail may lift the dark bands past much of their gain before they fall to where that note came in,
+        // so its trough is sought all through the swell.
+        if (dark < kLitBeneath)
             return {};
         for (std::size_t after = slice + 1; after < swelled; ++after) {
             if (const float deeper = level(after).first; deeper < least) {

@@ -515,24 +515,31 @@ TEST(Onsets, ASoftBowedNoteComingInAsALoudOnesBiteEndsIsFoundAndALoudNoteWhoseFu
     // 25 or 30 ms. Either a soft low note 22 dB under it comes in 40 ms after it, swelling in over 150 ms as the bite's
     // tail fades from its bands, so that they are never lower after the bite than as it ends; or the loud note comes
     // alone, and its own fundamental, weak in the bite, swells in over 150 ms to ring as loud as its second partial.
+    // Where the bite fades over 15 ms and the soft note comes in 30 ms after it, the loud note's fundamental may also
+    // ring 10 dB under its second partial all through: its bands hold as much through the bite as they keep later,
+    // beneath the loud note's lowest partial that rings nearly as loud as its loudest, but the soft note's bands are
+    // dark until it comes in.
     constexpr int kNotes = 5;
-    constexpr double kFirst = 0.5, kApart = 3, kLate = 0.04, kSwell = 0.15;  // seconds
+    constexpr double kFirst = 0.5, kApart = 3, kSwell = 0.15;  // seconds
     const struct {
-        double Bite;  // seconds over which the bite's burst fades
+        double Bite, Late;  // seconds over which the bite's burst fades, and after which the soft note comes in
         bool WithSoft;
-    } kCases[] = {{0.025, true}, {0.03, false}};
+        double From, To;  // the loud note's fundamental against its second partial, in the bite and once swelled
+    } kCases[] = {{0.025, 0.04, true, 1, 1}, {0.03, 0.04, false, 0, 1}, {0.015, 0.03, true, 0.3, 0.3}};
     const TempFolder folder;
-    for (const auto& [bite, withSoft] : kCases) {
-        SCOPED_TRACE(withSoft ? "a soft note beneath" : "a loud note alone, its fundamental swelling in");
+    for (const auto& [bite, late, withSoft, from, to] : kCases) {
+        SCOPED_TRACE(!withSoft ? "a loud note alone, its fundamental swelling in"
+                     : to < 1  ? "a soft note beneath, the loud note's fundamental ringing under its second partial"
+                               : "a soft note beneath");
         WhiteNoise random(23);
         const auto file = Recording::Write(folder / "bite.wav", kFirst + kApart * kNotes, 44'100, [&](double time) {
             double sound = 0.003 * random();
             for (int note = 0; note < kNotes; ++note) {
-                const double age = time - kFirst - kApart * note, soft = age - kLate;
+                const double age = time - kFirst - kApart * note, soft = age - late;
                 if (age < 0 || age > 2)
                     continue;
                 const double bow = std::min(1.0, (2 - age) / 0.2), phase = 2 * std::numbers::pi * 587 * age;
-                const double fundamental = withSoft ? 1 : std::min(1.0, age / kSwell);
+                const double fundamental = from + (to - from) * std::min(1.0, age / kSwell);
                 sound += 0.4 * std::exp(-age / bite) * random() +
                          0.1 * bow * (fundamental * std::sin(phase) + std::sin(2 * phase) + 0.5 * std::sin(3 * phase));
                 if (withSoft && soft >= 0)
@@ -541,7 +548,7 @@ TEST(Onsets, ASoftBowedNoteComingInAsALoudOnesBiteEndsIsFoundAndALoudNoteWhoseFu
             return sound;
         });
         ExpectOnsetsAt(file,
-                       withSoft ? Pairs(kFirst, kApart, kLate, kNotes)
+                       withSoft ? Pairs(kFirst, kApart, late, kNotes)
                                 : Starts(kFirst, std::vector<double>(kNotes - 1, kApart)),
                        0.04);
     }
