@@ -64,7 +64,11 @@
 // A strong attack that lifts a band 8 dB over the 80 ms before, and tops the flux of the 100 ms before it, as the first
 // echoes of a loud attack do not, need not lift its bands above what they held: a note bowed a semitone from a louder
 // one that has just stopped stays under what that one left held in its bands, where the room's echo kept them from
-// falling far, yet it rises far above the echo, as a beating partial does not.
+// falling far, yet it rises far above the echo, as a beating partial does not. Nor need one that tops the 100 ms before
+// so and renews four bands or more by 3.5 dB so at once: a bell struck again soon after a louder strike only regains
+// what that one left held in its bands, as it still rings or fades from its damper, but its knock and its own partials
+// renew several at once, where a beating partial swells back in its own band alone and a bowed note's crest renews
+// three at most.
 //
 // A peak that is no strong attack and lifts no band by 3.5 dB so, as a hall's late echoes swell between fast notes, a
 // released key bumps and a bell's partials beat, must keep the pulse of the strong attacks of the second around it,
@@ -888,12 +892,19 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
         return halfBeat > 0 && end - first >= kPulseAttacks &&
                static_cast<float>(onBeat) >= kPulseShare * static_cast<float>(end - first);
     };
+    // A bell struck again while a louder strike still rings, or fades from its damper, lifts its partials back only
+    // towards what that one left held in their bands, but as a strong attack it renews four bands or more at once with
+    // its knock and its own partials, where a beating partial swells back in its own band alone and a bowed note's
+    // crest renews three at most.
+    const auto struckAgain = [&](std::size_t slice) {
+        return rise[slice] > strongFrom && flux.Struck[slice] >= kStruckBands;
+    };
     // A note bowed a semitone from a louder one that has just stopped, where the room's echo kept the louder one's
-    // bands from falling far, rises under the level that it left held there, but far above the echo; a beating
-    // partial swells back neither so far in 80 ms nor in as many bands as a strong attack lifts, and the first
-    // echoes of a loud attack follow it within 100 ms.
-    const auto bowedOverEcho = [&](std::size_t slice) {
-        return rise[slice] > strongFrom && flux.Renewal[slice] >= kGrowthRenewal &&
+    // bands from falling far, rises under the level that it left held there, but far above the echo, and so does a
+    // bell struck again; a beating partial swells back neither so far in 80 ms nor in as many bands as a strong attack
+    // lifts, and the first echoes of a loud attack follow it within 100 ms.
+    const auto risesOverEcho = [&](std::size_t slice) {
+        return rise[slice] > strongFrom && (flux.Renewal[slice] >= kGrowthRenewal || struckAgain(slice)) &&
                std::ranges::max(Around(rise, slice, kMeanReach, 0)) == rise[slice];
     };
     // A bowed note still grows for a vibrato cycle after its attack, a little at each crest, and never far above it.
@@ -933,7 +944,7 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
         return bringsNewPitch(slice, slice - std::min(slice, kGrowthReach));
     };
     const auto growsAfterAttack = [&](std::size_t slice) {
-        if (flux.Renewal[slice] >= kGrowthRenewal || (rise[slice] > strongFrom && flux.Struck[slice] >= kStruckBands))
+        if (flux.Renewal[slice] >= kGrowthRenewal || struckAgain(slice))
             return false;
         for (std::size_t back = 1; back <= std::min(slice, kGrowthReach); ++back) {
             const std::size_t attack = slice - back;
@@ -1015,7 +1026,7 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
         return (rise[slice] > lifted + std::max(margin, sparseness[slice] * kSparseMedians * flicker) ||
                 bringsNewNote(slice)) &&
                rise[slice] > sparseness[slice] * kSparseLocalMedians * std::min(median, medianBefore(slice)) &&
-               (freshShare(slice) >= sparseness[slice] * kFreshShare || bowedOverEcho(slice) || bringsNewNote(slice)) &&
+               (freshShare(slice) >= sparseness[slice] * kFreshShare || risesOverEcho(slice) || bringsNewNote(slice)) &&
                (struckAnew || renewal(slice) >= kRenewal) && flux.OverDip[slice] >= sparseness[slice] * kSoftRenewal &&
                (keepsPulse(slice) ||
                 ((rise[slice] > strongFrom || (renewal(slice) >= kSoftRenewal && topsOwnLevel(slice))) &&

@@ -612,6 +612,40 @@ TEST(Onsets, ABellStruckAgainJustAfterALouderStrikeIsFound) {
     ExpectOnsetsAt(file, starts, 0.02);
 }
 
+TEST(Onsets, AStaccatoBellStruckAgainSoonAfterALouderStrikeAmongSparseNotesIsFound) {
+    // A bell struck at no steady beat, a pair of strikes a second and a half or so apart, each a mallet's knock in
+    // every band that dies in 10 ms and three partials damped after 120 ms; the second a quarter of a second after the
+    // first, 4 dB softer on the same key, as the first one's partials still fade from the damper: the softer strike's
+    // partials regain little beyond what the louder one held in their bands, but its knock and its partials renew
+    // many bands at once.
+    constexpr std::array kApart{1.46, 1.62, 1.38, 1.71, 1.52, 1.44, 1.66, 1.4, 1.58, 1.49};  // seconds
+    constexpr double kLate = 0.25, kHeld = 0.12, kDamped = 0.08;                             // seconds
+    constexpr double kPartials[] = {1, 2.76, 5.4};
+    const std::vector<double> loud = Starts(0.5, kApart);
+    std::vector<double> starts;
+    for (const double strike : loud)
+        starts.insert(starts.end(), {strike, strike + kLate});
+    WhiteNoise noise(23);
+    const TempFolder folder;
+    const auto file = Recording::Write(folder / "staccato.wav", starts.back() + 1.5, 44'100, [&](double time) {
+        double sound = 0.001 * noise();
+        for (std::size_t strike = 0; strike < starts.size(); ++strike) {
+            const double age = time - starts[strike], gain = strike % 2 ? 0.6 : 1;
+            const double hertz = 330 * std::exp2(static_cast<double>(strike / 2 % 5) * 2 / 12);
+            if (age < 0)
+                continue;
+            const double damper = age < kHeld ? 1 : std::exp(-(age - kHeld) / kDamped);
+            sound += gain * 0.01 * std::exp(-age / 0.01) * noise();
+            for (std::size_t partial = 0; partial < std::size(kPartials); ++partial) {
+                sound += gain * damper * 0.1 / (1 + static_cast<double>(partial)) * std::min(1.0, age / 0.01) *
+                         std::exp(-age / 0.4) * std::sin(2 * std::numbers::pi * hertz * kPartials[partial] * age);
+            }
+        }
+        return sound;
+    });
+    ExpectOnsetsAt(file, starts, 0.02);
+}
+
 TEST(Onsets, ASoftNoteStruckTenASecondBetweenLoudOnesIsFound) {
     // Short notes struck ten a second, each held 150 ms and then damped, loud and soft by turns, on the same key or a
     // semitone or a fourth apart: the soft one's bands never top what the loud one still holds in them, and the loud
