@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <random>
 #include <span>
@@ -76,6 +77,38 @@ std::filesystem::path WriteBowedLine(const std::filesystem::path& file, std::spa
             const double age = time - starts[note];
             if (const double driven = age < 0 ? 0 : bow(note, age, time); driven > 0)
                 sound += Bowed(driven, 2 * std::numbers::pi * 392 * std::exp2(steps[note] / 12.0) * swept(age));
+        }
+        return sound;
+    });
+}
+
+/// How a bell is struck in pairs: the second strike `Softer` times as loud as the first, each a mallet's knock of
+/// `Knock` in every band that dies in 10 ms, over white hiss of `Hiss`; its partials ring on, or, held `Held` seconds,
+/// fade from the damper over `Damped`.
+struct StruckPair {
+    double Softer = 1, Knock = 0, Hiss = 0;
+    double Held = std::numeric_limits<double>::infinity(), Damped = 1;  // seconds
+};
+
+/// A bell struck at `starts`, loud and soft by turns as `pair` tells, at 44.1 kHz: three partials that ring for 0.4 s,
+/// on a key that climbs by a tone each pair, five keys in turn; the hiss and the knocks from `seed`.
+std::filesystem::path WriteStruckPairs(const std::filesystem::path& file, const std::vector<double>& starts,
+                                       const StruckPair& pair, unsigned seed) {
+    constexpr double kPartials[] = {1, 2.76, 5.4};
+    WhiteNoise noise(seed);
+    return Recording::Write(file, starts.back() + 1.5, 44'100, [&](double time) {
+        double sound = pair.Hiss * noise();
+        for (std::size_t strike = 0; strike < starts.size(); ++strike) {
+            const double age = time - starts[strike], gain = strike % 2 ? pair.Softer : 1;
+            const double hertz = 330 * std::exp2(static_cast<double>(strike / 2 % 5) * 2 / 12);
+            if (age < 0)
+                continue;
+            const double damper = age < pair.Held ? 1 : std::exp(-(age - pair.Held) / pair.Damped);
+            sound += gain * pair.Knock * std::exp(-age / 0.01) * noise();
+            for (std::size_t partial = 0; partial < std::size(kPartials); ++partial) {
+                sound += gain * damper * 0.1 / (1 + static_cast<double>(partial)) * std::min(1.0, age / 0.01) *
+                         std::exp(-age / 0.4) * std::sin(2 * std::numbers::pi * hertz * kPartials[partial] * age);
+            }
         }
         return sound;
     });
@@ -587,29 +620,13 @@ TEST(Onsets, ABellStruckAgainJustAfterALouderStrikeIsFound) {
     // crest of its vibrato, but its knock renews many bands at once.
     constexpr std::array kApart{0.62, 0.81, 0.57, 0.93, 0.7, 0.66, 0.88, 0.6, 0.77, 0.84, 0.59};  // seconds
     constexpr std::array kLate{0.2, 0.23, 0.19, 0.22, 0.21, 0.24, 0.2, 0.18, 0.23, 0.21, 0.22, 0.19};
-    constexpr double kPartials[] = {1, 2.76, 5.4};
     const std::vector<double> loud = Starts(0.5, kApart);
     std::vector<double> starts;
     for (std::size_t note = 0; note < loud.size(); ++note)
         starts.insert(starts.end(), {loud[note], loud[note] + kLate[note]});
-    WhiteNoise noise(17);
     const TempFolder folder;
-    const auto file = Recording::Write(folder / "again.wav", starts.back() + 1.5, 44'100, [&](double time) {
-        double sound = 0.003 * noise();
-        for (std::size_t strike = 0; strike < starts.size(); ++strike) {
-            const double age = time - starts[strike], gain = strike % 2 ? 0.8 : 1;
-            const double hertz = 330 * std::exp2(static_cast<double>(strike / 2 % 5) * 2 / 12);
-            if (age < 0)
-                continue;
-            sound += gain * 0.02 * std::exp(-age / 0.01) * noise();
-            for (std::size_t partial = 0; partial < std::size(kPartials); ++partial) {
-                sound += gain * 0.1 / (1 + static_cast<double>(partial)) * std::min(1.0, age / 0.01) *
-                         std::exp(-age / 0.4) * std::sin(2 * std::numbers::pi * hertz * kPartials[partial] * age);
-            }
-        }
-        return sound;
-    });
-    ExpectOnsetsAt(file, starts, 0.02);
+    ExpectOnsetsAt(WriteStruckPairs(folder / "again.wav", starts, {.Softer = 0.8, .Knock = 0.02, .Hiss = 0.003}, 17),
+                   starts, 0.02);
 }
 
 TEST(Onsets, AStaccatoBellStruckAgainSoonAfterALouderStrikeAmongSparseNotesIsFound) {
@@ -620,30 +637,13 @@ TEST(Onsets, AStaccatoBellStruckAgainSoonAfterALouderStrikeAmongSparseNotesIsFou
     // many bands at once.
     constexpr std::array kApart{1.46, 1.62, 1.38, 1.71, 1.52, 1.44, 1.66, 1.4, 1.58, 1.49};  // seconds
     constexpr double kLate = 0.25, kHeld = 0.12, kDamped = 0.08;                             // seconds
-    constexpr double kPartials[] = {1, 2.76, 5.4};
     const std::vector<double> loud = Starts(0.5, kApart);
     std::vector<double> starts;
     for (const double strike : loud)
         starts.insert(starts.end(), {strike, strike + kLate});
-    WhiteNoise noise(23);
     const TempFolder folder;
-    const auto file = Recording::Write(folder / "staccato.wav", starts.back() + 1.5, 44'100, [&](double time) {
-        double sound = 0.001 * noise();
-        for (std::size_t strike = 0; strike < starts.size(); ++strike) {
-            const double age = time - starts[strike], gain = strike % 2 ? 0.6 : 1;
-            const double hertz = 330 * std::exp2(static_cast<double>(strike / 2 % 5) * 2 / 12);
-            if (age < 0)
-                continue;
-            const double damper = age < kHeld ? 1 : std::exp(-(age - kHeld) / kDamped);
-            sound += gain * 0.01 * std::exp(-age / 0.01) * noise();
-            for (std::size_t partial = 0; partial < std::size(kPartials); ++partial) {
-                sound += gain * damper * 0.1 / (1 + static_cast<double>(partial)) * std::min(1.0, age / 0.01) *
-                         std::exp(-age / 0.4) * std::sin(2 * std::numbers::pi * hertz * kPartials[partial] * age);
-            }
-        }
-        return sound;
-    });
-    ExpectOnsetsAt(file, starts, 0.02);
+    const StruckPair pair{.Softer = 0.6, .Knock = 0.01, .Hiss = 0.001, .Held = kHeld, .Damped = kDamped};
+    ExpectOnsetsAt(WriteStruckPairs(folder / "staccato.wav", starts, pair, 23), starts, 0.02);
 }
 
 TEST(Onsets, ASoftNoteStruckTenASecondBetweenLoudOnesIsFound) {
