@@ -11,6 +11,7 @@
 #include <iterator>
 #include <limits>
 #include <numeric>
+#include <optional>
 
 // An onset is a peak in the spectral flux: how much louder the bands of a musical scale have just become. In sparse
 // music whose notes ring, the partials of a fading chord beat against one another and swell again, and a vibraphone's
@@ -915,11 +916,14 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
     // heard if that came later, and lies beyond the vibrato's reach from the pitch that the last note brought. Where
     // notes overlap, the crest of one that came in under the last may be where it takes over, but its pitch is the
     // one that its own onset brought.
+    // The flux peaks about two slices after the attack has entered the window.
+    const auto onsetAt = [&](std::size_t peak) { return (static_cast<double>(peak) - kPeakLate) * sliceSeconds; };
+    const auto peakOf = [&](double onset) {
+        return static_cast<std::size_t>(std::lround(onset / sliceSeconds)) + kPeakLate;
+    };
     std::vector<double> onsets;
     const auto heard = [&](std::size_t back) {  // the peak of the onset heard `back` before the last one, or 0
-        return onsets.size() > back
-                   ? static_cast<std::size_t>(std::lround(onsets[onsets.size() - 1 - back] / sliceSeconds)) + kPeakLate
-                   : 0;
+        return onsets.size() > back ? peakOf(onsets[onsets.size() - 1 - back]) : 0;
     };
     const auto bringsNewPitch = [&](std::size_t slice, std::size_t attack) {
         const std::size_t last = heard(0);
@@ -963,8 +967,8 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
     // more than their own bands held since its onset, at its own pitch; a new note's partials move to bands of their
     // own or come in above that. As far as the music is sparse, a peak is measured so against what each band held since
     // the last onset found, and otherwise against the 80 ms before it.
-    std::size_t sounding = 0;  // the slice of the last onset found, where the note that sounds now began
     const auto topsOwnLevel = [&](std::size_t slice) {
+        const std::size_t sounding = heard(0);  // where the note that sounds now began
         if (sounding == 0 || sounding + kBurstSlices + kLag >= slice)
             return true;
         const std::size_t bands = spectrogram.Bands;
@@ -1023,21 +1027,20 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
                                                        sparseness[slice] * mean);
         const float lifted = (struckAnew ? sparseness[slice] : 1) * Mean(around);
         const float margin = std::max(prominence, sparseness[slice] * kSparseProminence * strong);
+        std::optional<bool> newNote;  // asked at most once, for the pitch is costly to hear
+        const auto bringsNewNoteHere = [&] { return newNote ? *newNote : *(newNote = bringsNewNote(slice)); };
         return (rise[slice] > lifted + std::max(margin, sparseness[slice] * kSparseMedians * flicker) ||
-                bringsNewNote(slice)) &&
+                bringsNewNoteHere()) &&
                rise[slice] > sparseness[slice] * kSparseLocalMedians * std::min(median, medianBefore(slice)) &&
-               (freshShare(slice) >= sparseness[slice] * kFreshShare || risesOverEcho(slice) || bringsNewNote(slice)) &&
+               (freshShare(slice) >= sparseness[slice] * kFreshShare || risesOverEcho(slice) || bringsNewNoteHere()) &&
                (struckAnew || renewal(slice) >= kRenewal) && flux.OverDip[slice] >= sparseness[slice] * kSoftRenewal &&
                (keepsPulse(slice) ||
                 ((rise[slice] > strongFrom || (renewal(slice) >= kSoftRenewal && topsOwnLevel(slice))) &&
                  !growsAfterAttack(slice)));
     };
     for (std::size_t slice = 0; slice < rise.size(); ++slice) {
-        // The flux peaks about two slices after the attack has entered the window.
-        if (rise[slice] > 0 && isPeak(slice) && standsOut(slice)) {
-            onsets.push_back((slice - 2.0) * sliceSeconds);
-            sounding = slice;
-        }
+        if (rise[slice] > 0 && isPeak(slice) && standsOut(slice))
+            onsets.push_back(onsetAt(slice));
     }
     // A note that comes in beneath a strong attack in sparse music is heard where its bands began to rise. Where it
     // made no peak of its own, the bands that it lit tell of it. A peak whose rise tops what its bands held through the
@@ -1049,22 +1052,22 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
     for (const std::size_t attack : attacks) {
         if (sparseness[attack] < 1)
             continue;
-        const double loud = (attack - 2.0) * sliceSeconds;
+        const double loud = onsetAt(attack);
         const auto near = [&](double at) {
             return std::ranges::find_if(onsets,
                                         [&](double onset) { return onset > loud && std::abs(onset - at) < kSameNote; });
         };
         const auto [from, lit, rose] = ComesInBeneath(spectrogram, attack);
-        const double at = (from - 2.0) * sliceSeconds;
+        const double at = onsetAt(from);
         const auto found = from > 0 ? near(at) : onsets.end();
         if (found != onsets.end()) {
-            if (!rose && freshShare(static_cast<std::size_t>(std::lround(*found / sliceSeconds)) + 2) >= kFreshShare)
+            if (!rose && freshShare(peakOf(*found)) >= kFreshShare)
                 *found = std::min(*found, at);
         } else if (from > 0 && lit >= kLitBeneath) {
             beneath.push_back(at);
         } else if (const std::size_t struck = EmergesBeneath(spectrogram, attack);
-                   struck > 0 && near((struck - 2.0) * sliceSeconds) == onsets.end()) {
-            beneath.push_back((struck - 2.0) * sliceSeconds);
+                   struck > 0 && near(onsetAt(struck)) == onsets.end()) {
+            beneath.push_back(onsetAt(struck));
         }
     }
     onsets.insert(onsets.end(), beneath.begin(), beneath.end());
