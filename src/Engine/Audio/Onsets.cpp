@@ -112,7 +112,8 @@
 // the loud note ringing on beneath its lowest, as a violin's fundamental under its second, keeps about what it held
 // through the burst, and tells nothing. A peak found near the onset that tops what its bands held is moved there, for
 // it came once the note had swelled above the burst, unless the bands had not dipped after the burst, for then they
-// tell that a note came in, not where.
+// tell that a note came in, not where. Where the bands were lowest is the onset itself, for they rise from the next
+// slice on, where the flux peaks a moment after an onset, as its attack fills the window.
 //
 // A soft note struck just after a strong attack in sparse music, as a bass note beneath a piano's melody in a hall,
 // lights its bands no further than the burst and the hall's echo of it did, or too few of them to have swelled in
@@ -1048,6 +1049,10 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
     // soft note struck in the wake does, is where the note was struck.
     // A soft note struck just after the loud one lights none of those bands far above the burst, or too few of them to
     // have swelled in there, but its partials emerge from it, and it is heard where they were lowest.
+    // Where a note's bands were lowest is where it came in, for they rise from the next slice on. A flux peak lags its
+    // onset by two slices, as the attack fills the window, but a trough lags nothing: heard two slices early, a soft
+    // note struck late in the loud one's wake would be heard before it was struck.
+    const auto comesInAt = [&](std::size_t trough) { return static_cast<double>(trough) * sliceSeconds; };
     std::vector<double> beneath;
     for (const std::size_t attack : attacks) {
         if (sparseness[attack] < 1)
@@ -1058,7 +1063,7 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
                                         [&](double onset) { return onset > loud && std::abs(onset - at) < kSameNote; });
         };
         const auto [from, lit, rose] = ComesInBeneath(spectrogram, attack);
-        const double at = onsetAt(from);
+        const double at = comesInAt(from);
         const auto found = from > 0 ? near(at) : onsets.end();
         if (found != onsets.end()) {
             if (!rose && freshShare(peakOf(*found)) >= kFreshShare)
@@ -1066,8 +1071,8 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
         } else if (from > 0 && lit >= kLitBeneath) {
             beneath.push_back(at);
         } else if (const std::size_t struck = EmergesBeneath(spectrogram, attack);
-                   struck > 0 && near(onsetAt(struck)) == onsets.end()) {
-            beneath.push_back(onsetAt(struck));
+                   struck > 0 && near(comesInAt(struck)) == onsets.end()) {
+            beneath.push_back(comesInAt(struck));
         }
     }
     onsets.insert(onsets.end(), beneath.begin(), beneath.end());
