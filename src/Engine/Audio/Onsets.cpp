@@ -102,10 +102,13 @@
 // A note that comes in beneath a strong attack in sparse music, as a bowed one that swells in slowly, may make no peak
 // of its own, or a late one, but it lights the bands beneath the loud note's lowest partial and keeps them lit, far
 // above what they and their neighbours kept through the loud note's burst, which the loud note's own swell never does,
-// for it lifts its own partials. Its onset is where those bands were lowest after the burst, from where they rose, each
-// counted by what it gains: a loud note's fundamental, weak in the bite, may lie just beneath its lowest partial and
-// swell in all through the soft note's rise, but where the note before had held it, it gains little; and an octave
-// beneath that partial, where the bite left it weak, it may ring on as loud as the loudest, and then counts for
+// for it lifts its own partials. A note far softer lights them less, but where they dip after the burst and rise again,
+// it lights bands that were dark through the burst, each by more than it held there, a third as much all told, where
+// the loud note swelling as the bow drives it harder only lifts what its partials already spilled into the bands
+// beneath them, by less than they held. Its onset is where those bands were lowest after the burst, from where they
+// rose, each counted by what it gains: a loud note's fundamental, weak in the bite, may lie just beneath its lowest
+// partial and swell in all through the soft note's rise, but where the note before had held it, it gains little; and an
+// octave beneath that partial, where the bite left it weak, it may ring on as loud as the loudest, and then counts for
 // nothing. Where the bands rose from the burst on, they are the loud note's own swell, or its partials regaining what
 // the burst lit, unless those that gain more than they had held, each alone, gain as much as a note beneath must light:
 // then they were dark, and a note that came in as the burst ended lit them, heard where they were lowest; a partial of
@@ -197,6 +200,7 @@ constexpr std::size_t kBurstSlices = 4;   // after a strong attack, that its bur
 constexpr float kPartialDepth = 1;        // under the burst's loudest band, where the attack's partials are: 8.7 dB
 constexpr std::size_t kSwellSlices = 30;  // after it, by which a bowed note that came in beneath it has swelled in
 constexpr float kLitBeneath = 3;          // that the bands beneath its lowest partial must gain, all told
+constexpr float kDarkBeneath = 1;         // or those of them that were dark through the burst
 constexpr float kRisenShare = 0.5f;       // of that gain, before which the new note's bands were at their lowest
 constexpr std::size_t kStrikeReach = 10;  // after a strong attack, that its burst keeps lit the bands beneath it
 constexpr std::size_t kBandsApart = 3;    // bands, a quarter-octave: beyond a partial's own band and its neighbours
@@ -544,6 +548,7 @@ struct Beneath {
     std::size_t From = 0;  // the slice where its bands began to rise, or 0
     float Lit = 0;         // what they gain, all told
     bool Rose = false;     // whether they rose from the burst on, which tells that it came in but not where
+    float Dark = 0;        // what those gain that gain more than they had held through the burst
 };
 
 /// Whether a strong attack leaves room, before it and after it, to judge a note that came in beneath it.
@@ -713,7 +718,8 @@ Gain GainingPitch(const Spectrogram& spectrogram, std::span<const float> flux, s
 /// swelled in, beyond the most that they had kept for 60 ms on end until the burst was over; but not the band an octave
 /// beneath that partial where it holds the loud note's own fundamental, weak in the bite and swelling in after it. The
 /// note began where those bands, each weighed by what it gains, were lowest after the burst, so that one the loud
-/// note's own fundamental swells back into counts for little.
+/// note's own fundamental swells back into counts for little. What the bands gain that gain more than they had kept,
+/// bands that were dark through the burst, is told apart.
 Beneath ComesInBeneath(const Spectrogram& spectrogram, std::size_t attack) {
     const std::size_t bands = spectrogram.Bands;
     if (!HasRoomBeneath(spectrogram, attack))
@@ -767,7 +773,7 @@ Beneath ComesInBeneath(const Spectrogram& spectrogram, std::size_t attack) {
         if (risen < kRisenShare * lit)
             continue;
         if (trough > attack + kBurstSlices)
-            return {trough, lit};
+            return {trough, lit, false, dark};
         // A note that rose from the burst on, with no trough after it, is the attack's own swell, or its partials
         // regaining what the burst lit, unless the bands that gain more than they had held gain as much as a note
         // beneath lights: they were dark, and a note that came in as the burst ended lit them. Each band is asked
@@ -783,7 +789,7 @@ Beneath ComesInBeneath(const Spectrogram& spectrogram, std::size_t attack) {
                 trough = after;
             }
         }
-        return {trough, lit, trough == attack + kBurstSlices};
+        return {trough, lit, trough == attack + kBurstSlices, dark};
     }
     return {};
 }
@@ -1044,7 +1050,8 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
             onsets.push_back(onsetAt(slice));
     }
     // A note that comes in beneath a strong attack in sparse music is heard where its bands began to rise. Where it
-    // made no peak of its own, the bands that it lit tell of it. A peak whose rise tops what its bands held through the
+    // made no peak of its own, the bands that it lit tell of it, if they gain as much as a note beneath lights, or a
+    // third as much where they were dark through the burst. A peak whose rise tops what its bands held through the
     // attack's burst came once the note had swelled above it, so it is moved back there; one that tops it not, as a
     // soft note struck in the wake does, is where the note was struck.
     // A soft note struck just after the loud one lights none of those bands far above the burst, or too few of them to
@@ -1062,13 +1069,13 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
             return std::ranges::find_if(onsets,
                                         [&](double onset) { return onset > loud && std::abs(onset - at) < kSameNote; });
         };
-        const auto [from, lit, rose] = ComesInBeneath(spectrogram, attack);
+        const auto [from, lit, rose, dark] = ComesInBeneath(spectrogram, attack);
         const double at = comesInAt(from);
         const auto found = from > 0 ? near(at) : onsets.end();
         if (found != onsets.end()) {
             if (!rose && freshShare(peakOf(*found)) >= kFreshShare)
                 *found = std::min(*found, at);
-        } else if (from > 0 && lit >= kLitBeneath) {
+        } else if (from > 0 && (lit >= kLitBeneath || dark >= kDarkBeneath)) {
             beneath.push_back(at);
         } else if (const std::size_t struck = EmergesBeneath(spectrogram, attack);
                    struck > 0 && near(comesInAt(struck)) == onsets.end()) {

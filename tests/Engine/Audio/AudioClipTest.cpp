@@ -457,16 +457,17 @@ TEST(Onsets, ASoftLowNoteStruckInAHallJustBeforeTheSongEndsIsLookedForOnlyWithin
 
 TEST(Onsets, ABowedNoteSwellingInBeneathALoudOneIsFoundWhereItBegins) {
     // A loud high note bowed every 3 s, its bite a burst in every band and its own partials swelling by 10 dB from
-    // 80 ms in, and 60 or 90 ms after it a soft low note 26 to 30 dB under it, swelling in over 150 ms and held, over
-    // white hiss 50 dB under: the soft note makes no peak of its own, but it lights the bands beneath the loud one.
+    // 80 ms in, and 60 or 90 ms after it a soft low note 26 to 42 dB under it, swelling in over 150 ms and held, over
+    // white hiss 50 dB under: the soft note makes no peak of its own, but it lights the bands beneath the loud one,
+    // the softest only a little, though they were dark through the bite.
     // The bite may also knock the instrument's body, a low thump beneath the soft note that lights its bands as far as
     // the loud note's partials for a moment and dies with the burst.
     constexpr int kPairs = 5;
     constexpr double kFirst = 0.5, kApart = 3;  // seconds
     const struct {
         double Late, Gain, Thump;
-    } kCases[] = {{0.06, 0.05, 0}, {0.09, 0.05, 0},    {0.06, 0.03, 0},
-                  {0.09, 0.03, 0}, {0.06, 0.05, 0.15}, {0.09, 0.03, 0.15}};
+    } kCases[] = {{0.06, 0.05, 0},    {0.09, 0.05, 0},    {0.06, 0.03, 0},   {0.09, 0.03, 0},
+                  {0.06, 0.05, 0.15}, {0.09, 0.03, 0.15}, {0.06, 0.0075, 0}, {0.09, 0.0075, 0}};
     const TempFolder folder;
     for (const auto& [late, gain, thump] : kCases) {
         SCOPED_TRACE(fmt::format("{:.0f} dB under, {} s later{}", -20 * std::log10(gain), late,
