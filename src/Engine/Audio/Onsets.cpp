@@ -89,9 +89,15 @@
 // swells the pitch that its note sounds from its attack on, and a note that came in under the last one, which may take
 // over only at its crest, brought its pitch at its own onset. A peak that brings a pitch of its own since the last peak
 // of the 250 ms before it need not stand out from the mean flux around it either, which the last note's crests lift,
-// nor keep its share of rise above what its bands held, which the last note left ringing in the room. The beat is what
-// the gaps between strong attacks are most often a multiple of, beyond chance, and where none is so far beyond chance,
-// as in a line played at no steady beat, there is no pulse to keep.
+// nor keep its share of rise above what its bands held, which the last note left ringing in the room. Where the music
+// is not wholly sparse, a peak that tops by a tenth the flux of the 300 ms either side of it, beyond its own, is no
+// such growth, nor need it stand out from the median around it as far as the music is sparse, nor keep its share of
+// rise above what its bands held: a note bowed after the last one, even an octave from it, whose partials the last one
+// already sounds, stands above the crests of the last note's vibrato and of its own, where each crest has another as
+// high a vibrato's cycle before or after it, or its note's attack. Where the music is wholly sparse, no crests crowd a
+// held voice's swell back in its hall's echo, which may stand as far above the flicker of the hiss around it. The beat
+// is what the gaps between strong attacks are most often a multiple of, beyond chance, and where none is so far beyond
+// chance, as in a line played at no steady beat, there is no pulse to keep.
 //
 // Where a peak must lift a band above the loudest of the 80 ms before, or by 3.5 dB so to be spared the pulse, the band
 // must also rise, as far as the music is sparse, above the most that its own hiss reaches. A band sums a few bins of
@@ -208,6 +214,9 @@ constexpr float kEmerged = 1.5f;          // that a soft note's bands beneath a 
                                           // before it, all told, and regain from their trough: 13 dB if loud
 constexpr std::size_t kBeatTrough = 1;    // slices either side, as long as a beat empties a band around its trough
 constexpr double kSameNote = 0.1;         // seconds: a peak found so near is the note that came in
+constexpr std::size_t kCrestReach = 30;  // slices either side of a peak in which a vibrato's crest has another as high,
+                                         // more than a slow vibrato's cycle
+constexpr float kAboveCrests = 1.1f;     // times the most flux there beyond the peak's own, that a note's attack tops
 
 constexpr double kHighestPartial = 6000;                    // Hz: the partials that a melody's pitch is heard from
 constexpr double kLowestPitch = 220, kHighestPitch = 1760;  // Hz: the pitches of a melody that are told apart
@@ -954,8 +963,25 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
         }
         return bringsNewPitch(slice, slice - std::min(slice, kGrowthReach));
     };
+    // Where notes follow one another, a note bowed after the last one stands above the crests of the last one's
+    // vibrato and of its own: its attack tops the flux of the 300 ms either side of it, beyond its own peak, where a
+    // crest has another as high a vibrato's cycle before or after it, or the attack of its own note. Where the music is
+    // wholly sparse, no crests crowd a held note's swell back in its hall's echo, which stands as far above the
+    // flicker of the hiss around it.
+    const auto topsCrests = [&](std::size_t slice) {
+        if (sparseness[slice] >= 1)
+            return false;
+        float crests = 0;
+        for (std::size_t away = kPeakReach + 1; away <= kCrestReach; ++away) {
+            if (away <= slice)
+                crests = std::max(crests, rise[slice - away]);
+            if (slice + away < rise.size())
+                crests = std::max(crests, rise[slice + away]);
+        }
+        return rise[slice] >= kAboveCrests * crests;
+    };
     const auto growsAfterAttack = [&](std::size_t slice) {
-        if (flux.Renewal[slice] >= kGrowthRenewal || struckAgain(slice))
+        if (flux.Renewal[slice] >= kGrowthRenewal || struckAgain(slice) || topsCrests(slice))
             return false;
         for (std::size_t back = 1; back <= std::min(slice, kGrowthReach); ++back) {
             const std::size_t attack = slice - back;
@@ -1038,8 +1064,10 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
         const auto bringsNewNoteHere = [&] { return newNote ? *newNote : *(newNote = bringsNewNote(slice)); };
         return (rise[slice] > lifted + std::max(margin, sparseness[slice] * kSparseMedians * flicker) ||
                 bringsNewNoteHere()) &&
-               rise[slice] > sparseness[slice] * kSparseLocalMedians * std::min(median, medianBefore(slice)) &&
-               (freshShare(slice) >= sparseness[slice] * kFreshShare || risesOverEcho(slice) || bringsNewNoteHere()) &&
+               (rise[slice] > sparseness[slice] * kSparseLocalMedians * std::min(median, medianBefore(slice)) ||
+                topsCrests(slice)) &&
+               (freshShare(slice) >= sparseness[slice] * kFreshShare || risesOverEcho(slice) || bringsNewNoteHere() ||
+                topsCrests(slice)) &&
                (struckAnew || renewal(slice) >= kRenewal) && flux.OverDip[slice] >= sparseness[slice] * kSoftRenewal &&
                (keepsPulse(slice) ||
                 ((rise[slice] > strongFrom || (renewal(slice) >= kSoftRenewal && topsOwnLevel(slice))) &&

@@ -1012,6 +1012,40 @@ TEST(Onsets, BowedNotesAToneApartThatComeInUnderTheLastOnesCrestAreFoundOnceEach
     }
 }
 
+TEST(Onsets, BowedNotesLeapingAnOctaveUnderTheLastOnesCrestsAreFoundOnceEach) {
+    // A bowed line leaping an octave up and back, 0.3 to 0.5 s apart, with a vibrato of 40 cents either way 5.5 times
+    // a second, over white hiss 30 dB under it. Each note swells in over 60 or 70 ms, and the one before rings on for
+    // 50 ms, then dies away in a small room's echo. The bow still drives each note after its attack, so it grows and
+    // swells at its vibrato's crests. The upper note's partials are all partials of the lower one, so the pitch that
+    // gains most as either comes in had sounded already, and the last note's crests lift the flux nearly as far as the
+    // new note's attack; but that attack tops the flux of the 300 ms around it, where each crest has another as high a
+    // vibrato's cycle away.
+    struct Case {
+        double SwellIn;  // seconds
+        double Swell;    // at each crest
+    };
+    constexpr std::array kSteps{0, 12, 0, 12, 5, 17, 5, 17, 2, 14, 2, 14, 7, 19, 7, 19};  // semitones above the first
+    constexpr std::array kApart{0.42, 0.31, 0.47, 0.36, 0.5,  0.33, 0.44, 0.3,
+                                0.39, 0.48, 0.34, 0.41, 0.37, 0.45, 0.32};  // seconds
+    constexpr double kFirst = 0.5, kRingsOn = 0.05, kEcho = 0.06;           // seconds
+    constexpr double kVibrato = 2 * std::numbers::pi * 5.5, kDepth = 40 * std::numbers::ln2 / 1200;
+    const std::vector<double> starts = Starts(kFirst, kApart);
+    for (const Case& take : {Case{0.06, 0.45}, Case{0.07, 0.4}}) {
+        SCOPED_TRACE(fmt::format("swelling in over {} s", take.SwellIn));
+        const TempFolder folder;
+        const auto file = WriteBowedLine(
+            folder / "leaping.wav", starts, kSteps, 13,
+            [&](std::size_t note, double age, double time) {
+                const double left = (note + 1 < starts.size() ? time - starts[note + 1] : age - 0.6) - kRingsOn;
+                if (left > 10 * kEcho)
+                    return 0.0;
+                return BowDriven(age, take.SwellIn, kVibrato, take.Swell) * (left > 0 ? std::exp(-left / kEcho) : 1);
+            },
+            [&](double age) { return age + kDepth * (1 - std::cos(kVibrato * age)) / kVibrato; });
+        ExpectOnsetsAt(file, starts, 0.05);
+    }
+}
+
 TEST(Onsets, BowedNotesSwellingInSlowlyAfterTheLastOnesEchoAreFoundOnceEach) {
     // A bowed line, each note swelling in over 150 ms and held 1.5 s, then dying away in a room's echo before the next,
     // 2 s apart, over white hiss 40 dB under it. A note keeps rising after its peak as the bow swells it in, and its
