@@ -206,6 +206,28 @@ TEST(QuietTakes, FastNotesWithNoPulseHaveNoOnsetsBetweenThem) {
     }
 }
 
+TEST(QuietTakes, FastChordsOverLoudHissHaveNoOnsetInTheHissBeforeThem) {
+    // Chords struck ten a second over white hiss 20 dB under, after a second of the hiss alone: now and then its
+    // flicker stands above the flicker around it as far as a note's attack stands above the crests around it, but it
+    // lifts no band beyond what that band's own hiss reaches.
+    const std::vector<QuietGroup> groups = QuietGroups();
+    const auto group = std::ranges::find(
+        groups, std::string("steel guitar chords fast in a small room into a limiter, white hiss 20 dB under"),
+        &QuietGroup::Name);
+    ASSERT_NE(group, groups.end());
+    const TempFolder folder;
+    for (const unsigned seed : {1013u, 1019u, 1023u}) {
+        QuietTake take = group->Take;
+        take.Seed = seed;
+        const QuietRecording recording = RecordQuietTake(take);
+        WriteRecording(recording, folder / "take.wav");
+        const std::vector<double> onsets = Engine::DetectOnsets(*Engine::AudioClip::FromFile(folder / "take.wav"));
+        ASSERT_FALSE(recording.NoteTimes.empty());
+        EXPECT_GT(recording.NoteTimes.front(), 0.5) << "seed " << seed;
+        EXPECT_THAT(onsets, testing::Each(testing::Gt(recording.NoteTimes.front() - 0.05))) << "seed " << seed;
+    }
+}
+
 TEST(QuietTakes, AnOrgansHeldNotesOverAHumAreHeardOnceEach) {
     // An organ's pipe still speaks into its partials a moment after its attack and never fades, so they keep what they
     // gain then for as long as a soft note struck in the loud one's wake would.

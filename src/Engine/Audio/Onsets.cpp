@@ -73,31 +73,32 @@
 //
 // A peak that is no strong attack and lifts no band by 3.5 dB so, as a hall's late echoes swell between fast notes, a
 // released key bumps and a bell's partials beat, must keep the pulse of the strong attacks of the second around it,
-// most of them a whole number of half-beats away, and two of them at least, as a soft voice under a chorus does, for
-// a held voice's swell back in its hall's echo lies so from a single one by chance; and so must one that lifts a band
-// so but, as far as the music is sparse, none by 1.3 dB above the most that it held since the last onset, for a held
+// most of them a whole number of half-beats away, and two of them at least, as a soft voice under a chorus does, for a
+// held voice's swell back in its hall's echo lies so from a single one by chance; and so must one that lifts a band so
+// but, as far as the music is sparse, none by 1.3 dB above the most that it held since the last onset, for a held
 // voice's partials that have sunk a while in its hall's echo swell back to their own level at their own pitch, where a
-// new note's partials move to bands of their own or come in above that; and so must any peak that lifts no band by
-// 8 dB so within 250 ms after an attack that it does not top by half again, for a bowed note still grows for
-// a vibrato cycle after its attack, a little at each crest, and a slow vibrato's cycle is a quarter of a second; but
-// not a strong attack that lifts four bands or more by 3.5 dB so at once, as a bell struck again while the louder
-// strike still rings does with its knock and its own partials, where a crest only swells the partials that the bowed
-// note already sounds back towards what they held at the last one. Nor need a peak that brings a pitch of its own,
-// heard finer than the bands, from the sum of each pitch's partials over a vibrato's cycle: where the pitch that gains
-// most after it barely sounded since that attack, or since the last note heard, and lies beyond the vibrato's reach
-// from the pitch that the last note brought, it is a new note, though it comes in under the last one's crest; a crest
-// swells the pitch that its note sounds from its attack on, and a note that came in under the last one, which may take
-// over only at its crest, brought its pitch at its own onset. A peak that brings a pitch of its own since the last peak
-// of the 250 ms before it need not stand out from the mean flux around it either, which the last note's crests lift,
-// nor keep its share of rise above what its bands held, which the last note left ringing in the room. Where the music
-// is not wholly sparse, a peak that tops by a tenth the flux of the 300 ms either side of it, beyond its own, is no
-// such growth, nor need it stand out from the median around it as far as the music is sparse, nor keep its share of
-// rise above what its bands held: a note bowed after the last one, even an octave from it, whose partials the last one
-// already sounds, stands above the crests of the last note's vibrato and of its own, where each crest has another as
-// high a vibrato's cycle before or after it, or its note's attack. Where the music is wholly sparse, no crests crowd a
-// held voice's swell back in its hall's echo, which may stand as far above the flicker of the hiss around it. The beat
-// is what the gaps between strong attacks are most often a multiple of, beyond chance, and where none is so far beyond
-// chance, as in a line played at no steady beat, there is no pulse to keep.
+// new note's partials move to bands of their own or come in above that; and so must any peak that lifts no band by 8 dB
+// so within 250 ms after an attack that it does not top by half again, for a bowed note still grows for a vibrato cycle
+// after its attack, a little at each crest, and a slow vibrato's cycle is a quarter of a second; but not a strong
+// attack that lifts four bands or more by 3.5 dB so at once, as a bell struck again while the louder strike still rings
+// does with its knock and its own partials, where a crest only swells the partials that the bowed note already sounds
+// back towards what they held at the last one. Nor need a peak that brings a pitch of its own, heard finer than the
+// bands, from the sum of each pitch's partials over a vibrato's cycle: where the pitch that gains most after it barely
+// sounded since that attack, or since the last note heard, and lies beyond the vibrato's reach from the pitch that the
+// last note brought, it is a new note, though it comes in under the last one's crest; a crest swells the pitch that its
+// note sounds from its attack on, and a note that came in under the last one, which may take over only at its crest,
+// brought its pitch at its own onset. A peak that brings a pitch of its own since the last peak of the 250 ms before it
+// need not stand out from the mean flux around it either, which the last note's crests lift, nor keep its share of rise
+// above what its bands held, which the last note left ringing in the room. Where the music is not wholly sparse, a peak
+// that tops by a tenth the flux of the 300 ms either side of it, beyond its own, is no such growth, nor need it stand
+// out from the median around it as far as the music is sparse, nor keep its share of rise above what its bands held: a
+// note bowed after the last one, even an octave from it, whose partials the last one already sounds, stands above the
+// crests of the last note's vibrato and of its own, where each crest has another as high a vibrato's cycle before or
+// after it, or its note's attack. Where the music is wholly sparse, no crests crowd a held voice's swell back in its
+// hall's echo, which may stand as far above the flicker of the hiss around it. Nor is a peak so if it lifts no band
+// beyond the most that the band's own hiss reaches, for a loud hiss's flicker stands as far above the flicker around it
+// now and then. The beat is what the gaps between strong attacks are most often a multiple of, beyond chance, and where
+// none is so far beyond chance, as in a line played at no steady beat, there is no pulse to keep.
 //
 // Where a peak must lift a band above the loudest of the 80 ms before, or by 3.5 dB so to be spared the pulse, the band
 // must also rise, as far as the music is sparse, above the most that its own hiss reaches. A band sums a few bins of
@@ -967,9 +968,10 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
     // vibrato and of its own: its attack tops the flux of the 300 ms either side of it, beyond its own peak, where a
     // crest has another as high a vibrato's cycle before or after it, or the attack of its own note. Where the music is
     // wholly sparse, no crests crowd a held note's swell back in its hall's echo, which stands as far above the
-    // flicker of the hiss around it.
+    // flicker of the hiss around it. A note lifts a band beyond the most that the band's own hiss reaches, where a loud
+    // hiss's flicker, standing as far above the flicker around it now and then, does not.
     const auto topsCrests = [&](std::size_t slice) {
-        if (sparseness[slice] >= 1)
+        if (sparseness[slice] >= 1 || flux.OverHiss[slice] < kRenewal)
             return false;
         float crests = 0;
         for (std::size_t away = kPeakReach + 1; away <= kCrestReach; ++away) {
