@@ -58,9 +58,8 @@
 // move or come in anew. A soft note between louder ones struck ten a second may not, for they leave more in its bands
 // than it brings, but it lifts all of them at once, far above the median flux around it, where a beating partial swells
 // alone: nine times over, or three times over as in sparse music if a hammer's or a pluck's knock lifts many bands at
-// once, however soft its partials are. In sparse music it must also reach the song's mean flux; where the music is
-// dense, it need not top the song's mean flux nor the mean around it, which those louder notes set and lift as a loud
-// attack lifts the mean in its wake.
+// once, however soft its partials are. Where the music is dense, it need not top the mean flux around it, which those
+// louder notes set and lift as a loud attack lifts the mean in its wake.
 //
 // A strong attack that lifts a band 8 dB over the 80 ms before, and tops the flux of the 100 ms before it, as the first
 // echoes of a loud attack do not, need not lift its bands above what they held: a note bowed a semitone from a louder
@@ -876,8 +875,7 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
     const float strongFrom = std::max(kStrongShare * strong, kStrongMedians * flicker);
     const std::vector<std::size_t> attacks = StrongAttacks(rise, strongFrom);
     const std::vector<float> sparseness = Sparseness(attacks, rise.size(), sliceSeconds);
-    const float mean = Mean(rise);
-    const float prominence = kProminence * mean;
+    const float prominence = kProminence * Mean(rise);
     const auto freshShare = [&](std::size_t slice) {
         return std::ranges::max(Around(flux.FreshRise, slice, kFreshReach, 1)) / rise[slice];
     };
@@ -1052,14 +1050,12 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
             return (flux.Renewal[slice] >= kSoftRenewal || heldOn > 0) &&
                    (rise[slice] > std::max(medians * median, median + prominence) || heldOn >= kWakeHeldOn);
         }
-        // A note struck anew lifts all its bands at once, far above the flicker around it and, where the music is
-        // sparse, as far as the song's attacks mostly reach, though a louder one just before may have left more in
-        // each; a beating partial swells alone, and only regains what it had. Where the music is dense, the louder
-        // notes either side of a soft one set the song's mean flux and lift the mean around it, as a loud attack lifts
-        // it in its wake, so there the median, which it tops nine times over, or three times over if its knock lifts
-        // many bands at once, is what it stands out from.
-        const bool struckAnew = rise[slice] > std::max((knocked(slice) ? kSparseLocalMedians : kDenseMedians) * median,
-                                                       sparseness[slice] * mean);
+        // A note struck anew lifts all its bands at once, far above the flicker around it, though a louder one just
+        // before may have left more in each; a beating partial swells alone, and only regains what it had. Where the
+        // music is dense, the louder notes either side of a soft one set the song's mean flux and lift the mean around
+        // it, as a loud attack lifts it in its wake, so there the median, which it tops nine times over, or three times
+        // over if its knock lifts many bands at once, is what it stands out from.
+        const bool struckAnew = rise[slice] > (knocked(slice) ? kSparseLocalMedians : kDenseMedians) * median;
         const float lifted = (struckAnew ? sparseness[slice] : 1) * Mean(around);
         const float margin = std::max(prominence, sparseness[slice] * kSparseProminence * strong);
         std::optional<bool> newNote;  // asked at most once, for the pitch is costly to hear
