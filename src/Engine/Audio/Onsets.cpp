@@ -83,21 +83,21 @@
 // does with its knock and its own partials, where a crest only swells the partials that the bowed note already sounds
 // back towards what they held at the last one. Nor need a peak that brings a pitch of its own, heard finer than the
 // bands, from the sum of each pitch's partials over a vibrato's cycle: where the pitch that gains most after it barely
-// sounded since that attack, or since the last note heard, and lies beyond the vibrato's reach from the pitch that the
-// last note brought, it is a new note, though it comes in under the last one's crest; a crest swells the pitch that its
-// note sounds from its attack on, and a note that came in under the last one, which may take over only at its crest,
-// brought its pitch at its own onset. A peak that brings a pitch of its own since the last peak of the 250 ms before it
-// need not stand out from the mean flux around it either, which the last note's crests lift, nor keep its share of rise
-// above what its bands held, which the last note left ringing in the room. Where the music is not wholly sparse, a peak
-// that tops by a tenth the flux of the 300 ms either side of it, beyond its own, is no such growth, nor need it stand
-// out from the median around it as far as the music is sparse, nor keep its share of rise above what its bands held: a
-// note bowed after the last one, even an octave from it, whose partials the last one already sounds, stands above the
-// crests of the last note's vibrato and of its own, where each crest has another as high a vibrato's cycle before or
-// after it, or its note's attack. Where the music is wholly sparse, no crests crowd a held voice's swell back in its
-// hall's echo, which may stand as far above the flicker of the hiss around it. Nor is a peak so if it lifts no band
-// beyond the most that the band's own hiss reaches, for a loud hiss's flicker stands as far above the flicker around it
-// now and then. The beat is what the gaps between strong attacks are most often a multiple of, beyond chance, and where
-// none is so far beyond chance, as in a line played at no steady beat, there is no pulse to keep.
+// sounded since that attack, and lies beyond the vibrato's reach from the pitch that the last note brought, it is a new
+// note, though it comes in under the last one's crest; a crest swells the pitch that its note sounds from its attack
+// on, and a note that came in under the last one, which may take over only at its crest, brought its pitch at its own
+// onset. A peak that brings a pitch of its own since the last peak of the 250 ms before it need not stand out from the
+// mean flux around it either, which the last note's crests lift, nor keep its share of rise above what its bands held,
+// which the last note left ringing in the room. Where the music is not wholly sparse, a peak that tops by a tenth the
+// flux of the 300 ms either side of it, beyond its own, is no such growth, nor need it stand out from the median around
+// it as far as the music is sparse, nor keep its share of rise above what its bands held: a note bowed after the last
+// one, even an octave from it, whose partials the last one already sounds, stands above the crests of the last note's
+// vibrato and of its own, where each crest has another as high a vibrato's cycle before or after it, or its note's
+// attack. Where the music is wholly sparse, no crests crowd a held voice's swell back in its hall's echo, which may
+// stand as far above the flicker of the hiss around it. Nor is a peak so if it lifts no band beyond the most that the
+// band's own hiss reaches, for a loud hiss's flicker stands as far above the flicker around it now and then. The beat
+// is what the gaps between strong attacks are most often a multiple of, beyond chance, and where none is so far beyond
+// chance, as in a line played at no steady beat, there is no pulse to keep.
 //
 // Where a peak must lift a band above the loudest of the 80 ms before, or by 3.5 dB so to be spared the pulse, the band
 // must also rise, as far as the music is sparse, above the most that its own hiss reaches. A band sums a few bins of
@@ -927,10 +927,9 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
     // A crest swells the partials that the note already sounds, back towards what they held at the last one; a note
     // struck anew, though it lifts no band far above what the louder one left ringing, renews several bands at once
     // with its knock and its own partials.
-    // Yet a new note brings a pitch of its own: one that barely sounded since that attack, or since the last note
-    // heard if that came later, and lies beyond the vibrato's reach from the pitch that the last note brought. Where
-    // notes overlap, the crest of one that came in under the last may be where it takes over, but its pitch is the
-    // one that its own onset brought.
+    // Yet a new note brings a pitch of its own: one that barely sounded since that attack, and lies beyond the
+    // vibrato's reach from the pitch that the last note brought. Where notes overlap, the crest of one that came in
+    // under the last may be where it takes over, but its pitch is the one that its own onset brought.
     // The flux peaks about two slices after the attack has entered the window.
     const auto onsetAt = [&](std::size_t peak) { return (static_cast<double>(peak) - kPeakLate) * sliceSeconds; };
     const auto peakOf = [&](double onset) {
@@ -942,7 +941,7 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
     };
     const auto bringsNewPitch = [&](std::size_t slice, std::size_t attack) {
         const std::size_t last = heard(0);
-        const Gain gain = GainingPitch(spectrogram, rise, std::max(attack, last), slice);
+        const Gain gain = GainingPitch(spectrogram, rise, attack, slice);
         if (gain.Sounded >= kNewPitchShare)
             return false;
         if (last == 0)
