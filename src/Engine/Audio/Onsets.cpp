@@ -560,12 +560,6 @@ struct Beneath {
     float Dark = 0;        // what those gain that gain more than they had held through the burst
 };
 
-/// Whether a strong attack leaves room, before it and after it, to judge a note that came in beneath it.
-bool HasRoomBeneath(const Spectrogram& spectrogram, std::size_t attack) {
-    return attack >= kEchoReach &&
-           attack + kSwellSlices + kHeldOnSlices + kBeatTrough <= spectrogram.Cells.size() / spectrogram.Bands;
-}
-
 /// Each band at its loudest in a strong attack's burst.
 std::vector<float> Burst(const Spectrogram& spectrogram, std::size_t attack) {
     const std::size_t bands = spectrogram.Bands;
@@ -598,6 +592,23 @@ std::size_t RingingPartial(std::span<const float> burst, std::span<const float> 
     while (band < burst.size() && (burst[band] < partials || later[band] < ringing))
         ++band;
     return band;
+}
+
+/// What a strong attack leaves for judging a note beneath it: each band at its loudest in the burst and at the least
+/// that it keeps 300 to 500 ms on, and the attack's lowest partial that rings on.
+struct Wake {
+    std::vector<float> Burst, Later;
+    std::size_t Lowest = 0;
+};
+
+/// The wake of a strong attack, if it leaves room before it and after it to judge a note that came in beneath it.
+std::optional<Wake> WakeOf(const Spectrogram& spectrogram, std::size_t attack) {
+    if (attack < kEchoReach ||
+        attack + kSwellSlices + kHeldOnSlices + kBeatTrough > spectrogram.Cells.size() / spectrogram.Bands)
+        return {};
+    Wake wake{Burst(spectrogram, attack), KeptLater(spectrogram, attack)};
+    wake.Lowest = RingingPartial(wake.Burst, wake.Later);
+    return wake;
 }
 
 /// Whether `band` holds a partial of the note whose pitch is in the band `pitch`: a whole multiple of a frequency in
@@ -729,17 +740,13 @@ Gain GainingPitch(const Spectrogram& spectrogram, std::span<const float> flux, s
 /// note began where those bands, each weighed by what it gains, were lowest after the burst, so that one the loud
 /// note's own fundamental swells back into counts for little. What the bands gain that gain more than they had kept,
 /// bands that were dark through the burst, is told apart.
-Beneath ComesInBeneath(const Spectrogram& spectrogram, std::size_t attack) {
-    const std::size_t bands = spectrogram.Bands;
-    if (!HasRoomBeneath(spectrogram, attack))
-        return {};
+Beneath ComesInBeneath(const Spectrogram& spectrogram, std::size_t attack, const Wake& wake) {
+    const std::size_t bands = spectrogram.Bands, lowest = wake.Lowest;
     const auto cells = [&](const std::vector<float>& of, std::size_t slice, std::size_t band, std::size_t count) {
         return std::span(of).subspan(slice * bands + band, count);
     };
-    const std::vector<float> burst = Burst(spectrogram, attack), later = KeptLater(spectrogram, attack);
-    const std::size_t lowest = RingingPartial(burst, later);
     const std::size_t fundamental = OctaveBeneath(spectrogram, lowest);
-    const bool weakFundamental = IsWeakFundamental(burst, later, fundamental);
+    const bool weakFundamental = IsWeakFundamental(wake.Burst, wake.Later, fundamental);
     float lit = 0, dark = 0;  // what the bands gain, and what those gain that gain more than they had held
     struct Gaining {
         std::size_t Band;
@@ -810,16 +817,14 @@ Beneath ComesInBeneath(const Spectrogram& spectrogram, std::size_t attack) {
 /// bands were lowest together, and from there they regain their level. A struck note's bands are as loud just after it
 /// as they are for most of the while later, where a bell's lower partials, lit by its own strike, beat and swell back
 /// for longer.
-std::size_t EmergesBeneath(const Spectrogram& spectrogram, std::size_t attack) {
+std::size_t EmergesBeneath(const Spectrogram& spectrogram, std::size_t attack, const Wake& wake) {
     const std::size_t bands = spectrogram.Bands;
-    if (!HasRoomBeneath(spectrogram, attack))
-        return 0;
     const auto cell = [&](std::size_t slice, std::size_t band) { return spectrogram.Cells[slice * bands + band]; };
-    const std::vector<float> burst = Burst(spectrogram, attack);
+    const std::vector<float>& burst = wake.Burst;
+    const std::vector<float>& later = wake.Later;
     // What a band keeps later is the least that it is there, and how far it has fallen from the burst and what it has
     // regained from its trough are measured on that. Whether it keeps more than it held before the attack is asked of
     // what its beating partials keep: a beat empties the band only for a moment around each trough.
-    const std::vector<float> later = KeptLater(spectrogram, attack);
     std::vector<float> before(bands), beating(bands, std::numeric_limits<float>::max());
     for (std::size_t band = 0; band < bands; ++band) {
         for (std::size_t slice = attack - kEchoReach; slice + kPeakReach <= attack; ++slice)
@@ -831,7 +836,7 @@ std::size_t EmergesBeneath(const Spectrogram& spectrogram, std::size_t attack) {
             beating[band] = std::min(beating[band], crest);
         }
     }
-    const std::size_t lowest = RingingPartial(burst, later);
+    const std::size_t lowest = wake.Lowest;
     const auto fall = [&](std::size_t band) { return burst[band] - later[band]; };
     std::vector<std::size_t> emerging;
     float kept = 0;
@@ -1087,14 +1092,15 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
     const auto comesInAt = [&](std::size_t trough) { return static_cast<double>(trough) * sliceSeconds; };
     std::vector<double> beneath;
     for (const std::size_t attack : attacks) {
-        if (sparseness[attack] < 1)
+        const std::optional<Wake> wake = sparseness[attack] < 1 ? std::nullopt : WakeOf(spectrogram, attack);
+        if (!wake)
             continue;
         const double loud = onsetAt(attack);
         const auto near = [&](double at) {
             return std::ranges::find_if(onsets,
                                         [&](double onset) { return onset > loud && std::abs(onset - at) < kSameNote; });
         };
-        const auto [from, lit, rose, dark] = ComesInBeneath(spectrogram, attack);
+        const auto [from, lit, rose, dark] = ComesInBeneath(spectrogram, attack, *wake);
         const double at = comesInAt(from);
         const auto found = from > 0 ? near(at) : onsets.end();
         if (found != onsets.end()) {
@@ -1102,7 +1108,7 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
                 *found = std::min(*found, at);
         } else if (from > 0 && (lit >= kLitBeneath || dark >= kDarkBeneath)) {
             beneath.push_back(at);
-        } else if (const std::size_t struck = EmergesBeneath(spectrogram, attack);
+        } else if (const std::size_t struck = EmergesBeneath(spectrogram, attack, *wake);
                    struck > 0 && near(comesInAt(struck)) == onsets.end()) {
             beneath.push_back(comesInAt(struck));
         }
