@@ -12,6 +12,7 @@
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <ranges>
 
 // An onset is a peak in the spectral flux: how much louder the bands of a musical scale have just become. In sparse
 // music whose notes ring, the partials of a fading chord beat against one another and swell again, and a vibraphone's
@@ -498,13 +499,21 @@ float StrongLevel(std::span<const float> flux, double sliceSeconds) {
     return Percentile(loudest, 50, 1);
 }
 
-/// The slices of the song's strong attacks.
-std::vector<std::size_t> StrongAttacks(std::span<const float> flux, float strongFrom) {
-    std::vector<std::size_t> attacks;
+/// The slices whose flux tops the 80 ms before them and the 40 ms after them.
+std::vector<std::size_t> Peaks(std::span<const float> flux) {
+    std::vector<std::size_t> peaks;
     for (std::size_t slice = 0; slice < flux.size(); ++slice) {
-        if (flux[slice] > strongFrom && IsPeak(flux, slice, kEchoReach))
-            attacks.push_back(slice);
+        if (IsPeak(flux, slice, kEchoReach))
+            peaks.push_back(slice);
     }
+    return peaks;
+}
+
+/// The slices of the song's strong attacks, among its peaks.
+std::vector<std::size_t> StrongAttacks(std::span<const float> flux, std::span<const std::size_t> peaks,
+                                       float strongFrom) {
+    std::vector<std::size_t> attacks;
+    std::ranges::copy_if(peaks, std::back_inserter(attacks), [&](std::size_t peak) { return flux[peak] > strongFrom; });
     return attacks;
 }
 
@@ -713,12 +722,12 @@ struct Gain {
 /// The pitch that sounds louder after the peak at `slice`, over a vibrato's cycle or until the next peak, by more than
 /// any other than it did since the slice `since`. A window's spectrum lies between two onsets once it begins after the
 /// first and ends before the second.
-Gain GainingPitch(const Spectrogram& spectrogram, std::span<const float> flux, std::size_t since, std::size_t slice) {
+Gain GainingPitch(const Spectrogram& spectrogram, std::span<const std::size_t> peaks, std::size_t since,
+                  std::size_t slice) {
     const std::size_t window = spectrogram.FirstWhole + 1, onset = slice - kPeakLate;
     const std::size_t first = std::min(since - kPeakLate + window, onset - kPeakReach);
-    std::size_t next = slice + 1;
-    while (next < flux.size() && !IsPeak(flux, next, kEchoReach))
-        ++next;
+    const auto later = std::ranges::upper_bound(peaks, slice);
+    const std::size_t next = later != peaks.end() ? *later : spectrogram.Cells.size() / spectrogram.Bands;
     const std::size_t end = std::min(onset + window + kVibratoCycle, next - kPeakLate);
     if (onset + window >= end)
         return {};
@@ -878,7 +887,8 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
     const float strong = StrongLevel(rise, sliceSeconds);
     const float flicker = Percentile(rise, 50, 1);  // what the flux mostly is between attacks
     const float strongFrom = std::max(kStrongShare * strong, kStrongMedians * flicker);
-    const std::vector<std::size_t> attacks = StrongAttacks(rise, strongFrom);
+    const std::vector<std::size_t> peaks = Peaks(rise);
+    const std::vector<std::size_t> attacks = StrongAttacks(rise, peaks, strongFrom);
     const std::vector<float> sparseness = Sparseness(attacks, rise.size(), sliceSeconds);
     const float prominence = kProminence * Mean(rise);
     const auto freshShare = [&](std::size_t slice) {
@@ -946,25 +956,27 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
     };
     const auto bringsNewPitch = [&](std::size_t slice, std::size_t attack) {
         const std::size_t last = heard(0);
-        const Gain gain = GainingPitch(spectrogram, rise, attack, slice);
+        const Gain gain = GainingPitch(spectrogram, peaks, attack, slice);
         if (gain.Sounded >= kNewPitchShare)
             return false;
         if (last == 0)
             return true;
         const Gain brought =
-            GainingPitch(spectrogram, rise, std::max(heard(1), last - std::min(last, kGrowthReach)), last);
+            GainingPitch(spectrogram, peaks, std::max(heard(1), last - std::min(last, kGrowthReach)), last);
         return std::abs(static_cast<double>(gain.Pitch) - static_cast<double>(brought.Pitch)) * kPitchStep >
                kVibratoReach;
     };
     // So a peak that brings a pitch of its own since the last peak of the 250 ms before it is a new note, however
     // little it lifts the flux above the mean around it, which the crests of the last note's vibrato lift, and however
     // much of its rise only regains what its bands held, as the last note left them ringing in the room.
+    // The peaks of the 250 ms before a slice, the latest last.
+    const auto peaksBefore = [&](std::size_t slice) {
+        return std::ranges::subrange(std::ranges::lower_bound(peaks, slice - std::min(slice, kGrowthReach)),
+                                     std::ranges::lower_bound(peaks, slice));
+    };
     const auto bringsNewNote = [&](std::size_t slice) {
-        for (std::size_t back = 1; back <= std::min(slice, kGrowthReach); ++back) {
-            if (IsPeak(rise, slice - back, kEchoReach))
-                return bringsNewPitch(slice, slice - back);
-        }
-        return bringsNewPitch(slice, slice - std::min(slice, kGrowthReach));
+        const auto before = peaksBefore(slice);
+        return bringsNewPitch(slice, before.empty() ? slice - std::min(slice, kGrowthReach) : before.back());
     };
     // Where notes follow one another, a note bowed after the last one stands above the crests of the last one's
     // vibrato and of its own: its attack tops the flux of the 300 ms either side of it, beyond its own peak, where a
@@ -987,15 +999,14 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
     const auto growsAfterAttack = [&](std::size_t slice) {
         if (flux.Renewal[slice] >= kGrowthRenewal || struckAgain(slice) || topsCrests(slice))
             return false;
-        for (std::size_t back = 1; back <= std::min(slice, kGrowthReach); ++back) {
-            const std::size_t attack = slice - back;
-            if (kGrowthShare * rise[attack] > rise[slice] && IsPeak(rise, attack, kEchoReach))
+        for (const std::size_t attack : std::views::reverse(peaksBefore(slice))) {
+            if (kGrowthShare * rise[attack] > rise[slice])
                 return !bringsNewPitch(slice, attack);
         }
         return false;
     };
     const auto isPeak = [&](std::size_t slice) {
-        return IsPeak(rise, slice, kEchoReach) ||
+        return std::ranges::binary_search(peaks, slice) ||
                (IsPeak(rise, slice, kPeakReach) && (keepsInWake(slice) || freshShare(slice) >= kFreshShare));
     };
     // A hammer's or a pluck's knock lifts many bands at once, where a beating partial swells in its own band alone.
