@@ -951,18 +951,17 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
         return static_cast<std::size_t>(std::lround(onset / sliceSeconds)) + kPeakLate;
     };
     std::vector<double> onsets;
-    const auto heard = [&](std::size_t back) {  // the peak of the onset heard `back` before the last one, or 0
-        return onsets.size() > back ? peakOf(onsets[onsets.size() - 1 - back]) : 0;
+    const auto lastHeard = [&]() -> std::size_t {  // the peak of the last onset heard, or 0
+        return onsets.empty() ? 0 : peakOf(onsets.back());
     };
     const auto bringsNewPitch = [&](std::size_t slice, std::size_t attack) {
-        const std::size_t last = heard(0);
+        const std::size_t last = lastHeard();
         const Gain gain = GainingPitch(spectrogram, peaks, attack, slice);
         if (gain.Sounded >= kNewPitchShare)
             return false;
         if (last == 0)
             return true;
-        const Gain brought =
-            GainingPitch(spectrogram, peaks, std::max(heard(1), last - std::min(last, kGrowthReach)), last);
+        const Gain brought = GainingPitch(spectrogram, peaks, last - std::min(last, kGrowthReach), last);
         return std::abs(static_cast<double>(gain.Pitch) - static_cast<double>(brought.Pitch)) * kPitchStep >
                kVibratoReach;
     };
@@ -1016,7 +1015,7 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
     // own or come in above that. As far as the music is sparse, a peak is measured so against what each band held since
     // the last onset found, and otherwise against the 80 ms before it.
     const auto topsOwnLevel = [&](std::size_t slice) {
-        const std::size_t sounding = heard(0);  // where the note that sounds now began
+        const std::size_t sounding = lastHeard();  // where the note that sounds now began
         if (sounding == 0 || sounding + kBurstSlices + kLag >= slice)
             return true;
         const std::size_t bands = spectrogram.Bands;
