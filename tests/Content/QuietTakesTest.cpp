@@ -37,13 +37,19 @@ double DecibelsUnder(double level, double loudest) {
     return 20 * std::log10(loudest / level);
 }
 
+/// The take recorded, written to `file`, and the onsets that the detector hears in it.
+std::pair<QuietRecording, std::vector<double>> Played(const QuietTake& take, const std::filesystem::path& file) {
+    QuietRecording recording = RecordQuietTake(take);
+    WriteRecording(recording, file);
+    return {std::move(recording), Engine::DetectOnsets(*Engine::AudioClip::FromFile(file))};
+}
+
 /// The group's take played from `seed`, written to `file` and judged on what the detector hears in it.
 QuietVerdict Heard(const QuietGroup& group, unsigned seed, const std::filesystem::path& file) {
     QuietTake take = group.Take;
     take.Seed = seed;
-    const QuietRecording recording = RecordQuietTake(take);
-    WriteRecording(recording, file);
-    return Judge(take, recording, Engine::DetectOnsets(*Engine::AudioClip::FromFile(file)));
+    const auto [recording, onsets] = Played(take, file);
+    return Judge(take, recording, onsets);
 }
 
 }  // namespace
@@ -180,10 +186,8 @@ TEST(QuietTakes, ABowedNoteHeldWithVibratoIsHeardOnce) {
                              .Noise = Floor::Hum50,
                              .NoiseBelow = 50,
                              .Channels = 1};
-        const QuietRecording recording = RecordQuietTake(take);
-        WriteRecording(recording, folder / "take.wav");
-        const QuietVerdict verdict =
-            Judge(take, recording, Engine::DetectOnsets(*Engine::AudioClip::FromFile(folder / "take.wav")));
+        const auto [recording, onsets] = Played(take, folder / "take.wav");
+        const QuietVerdict verdict = Judge(take, recording, onsets);
         EXPECT_GE(verdict.Agreed.F, 0.9) << "seed " << seed;
         EXPECT_LE(verdict.Agreed.Extra, 0.1) << "seed " << seed;
     }
@@ -219,9 +223,7 @@ TEST(QuietTakes, FastChordsOverLoudHissHaveNoOnsetInTheHissBeforeThem) {
     for (const unsigned seed : {1013u, 1019u, 1023u}) {
         QuietTake take = group->Take;
         take.Seed = seed;
-        const QuietRecording recording = RecordQuietTake(take);
-        WriteRecording(recording, folder / "take.wav");
-        const std::vector<double> onsets = Engine::DetectOnsets(*Engine::AudioClip::FromFile(folder / "take.wav"));
+        const auto [recording, onsets] = Played(take, folder / "take.wav");
         ASSERT_FALSE(recording.NoteTimes.empty());
         EXPECT_GT(recording.NoteTimes.front(), 0.5) << "seed " << seed;
         EXPECT_THAT(onsets, testing::Each(testing::Gt(recording.NoteTimes.front() - 0.05))) << "seed " << seed;
@@ -265,9 +267,7 @@ TEST(QuietTakes, ASoftNoteJustAfterALoudOneInAHallIsHeardThoughItsPartialsBeat) 
         ASSERT_NE(group, groups.end());
         QuietTake take = group->Take;
         take.Seed = seed;
-        const QuietRecording recording = RecordQuietTake(take);
-        WriteRecording(recording, folder / "take.wav");
-        const std::vector<double> onsets = Engine::DetectOnsets(*Engine::AudioClip::FromFile(folder / "take.wav"));
+        const auto [recording, onsets] = Played(take, folder / "take.wav");
         const std::vector<double>& notes = recording.NoteTimes;
         int soft = 0;
         for (size_t note = 1; note < notes.size(); ++note) {
