@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
+#include <optional>
 #include <sstream>
 
 using namespace Content;
@@ -35,6 +36,13 @@ double LevelBetween(const Sound& sound, int rate, double from, double until) {
 
 double DecibelsUnder(double level, double loudest) {
     return 20 * std::log10(loudest / level);
+}
+
+/// The quiet group of that name, if there is one.
+std::optional<QuietGroup> GroupNamed(std::string_view name) {
+    const std::vector<QuietGroup> groups = QuietGroups();
+    const auto group = std::ranges::find(groups, name, &QuietGroup::Name);
+    return group == groups.end() ? std::nullopt : std::optional(*group);
 }
 
 /// The take recorded, written to `file`, and the onsets that the detector hears in it.
@@ -196,12 +204,11 @@ TEST(QuietTakes, ABowedNoteHeldWithVibratoIsHeardOnce) {
 TEST(QuietTakes, FastNotesWithNoPulseHaveNoOnsetsBetweenThem) {
     // Notes struck 0.25 to 0.4 s apart at no steady beat: between them a released key bumps and a bell's partials beat,
     // far softer than the strikes and lifting no band much above what it held just before.
-    const std::vector<QuietGroup> groups = QuietGroups();
     const TempFolder folder;
     for (const std::string name : {"electric piano short notes, dry at -30 dB, white hiss 50 dB under",
                                    "tubular bells staccato fast in a small room into a limiter"}) {
-        const auto group = std::ranges::find(groups, name, &QuietGroup::Name);
-        ASSERT_NE(group, groups.end()) << name;
+        const auto group = GroupNamed(name);
+        ASSERT_TRUE(group) << name;
         for (const unsigned seed : {7u, 8u}) {
             const QuietVerdict verdict = Heard(*group, seed, folder / "take.wav");
             EXPECT_GE(verdict.Agreed.F, 0.9) << name << ", seed " << seed;
@@ -214,11 +221,8 @@ TEST(QuietTakes, FastChordsOverLoudHissHaveNoOnsetInTheHissBeforeThem) {
     // Chords struck ten a second over white hiss 20 dB under, after a second of the hiss alone: now and then its
     // flicker stands above the flicker around it as far as a note's attack stands above the crests around it, but it
     // lifts no band beyond what that band's own hiss reaches.
-    const std::vector<QuietGroup> groups = QuietGroups();
-    const auto group = std::ranges::find(
-        groups, std::string("steel guitar chords fast in a small room into a limiter, white hiss 20 dB under"),
-        &QuietGroup::Name);
-    ASSERT_NE(group, groups.end());
+    const auto group = GroupNamed("steel guitar chords fast in a small room into a limiter, white hiss 20 dB under");
+    ASSERT_TRUE(group);
     const TempFolder folder;
     for (const unsigned seed : {1013u, 1019u, 1023u}) {
         QuietTake take = group->Take;
@@ -233,11 +237,9 @@ TEST(QuietTakes, FastChordsOverLoudHissHaveNoOnsetInTheHissBeforeThem) {
 TEST(QuietTakes, AnOrgansHeldNotesOverAHumAreHeardOnceEach) {
     // An organ's pipe still speaks into its partials a moment after its attack and never fades, so they keep what they
     // gain then for as long as a soft note struck in the loud one's wake would.
-    const std::vector<QuietGroup> groups = QuietGroups();
-    const auto group = std::ranges::find(
-        groups, std::string("organ held in a small room over a 50 Hz hum 30 dB under, 10 s of it alone, at 48 kHz"),
-        &QuietGroup::Name);
-    ASSERT_NE(group, groups.end());
+    const auto group =
+        GroupNamed("organ held in a small room over a 50 Hz hum 30 dB under, 10 s of it alone, at 48 kHz");
+    ASSERT_TRUE(group);
     const TempFolder folder;
     for (const unsigned seed : {56u, 66u, 71u}) {
         const QuietVerdict verdict = Heard(*group, seed, folder / "take.wav");
@@ -253,7 +255,6 @@ TEST(QuietTakes, ASoftNoteJustAfterALoudOneInAHallIsHeardThoughItsPartialsBeat) 
     // each trough, down to less than the loud note's echo had left in them. A steel guitar's pick knocks the low bands
     // beneath its string as loud as its partials for a moment, though the thump dies with the burst and the soft note
     // rings on in them.
-    const std::vector<QuietGroup> groups = QuietGroups();
     const TempFolder folder;
     for (const auto& [name, seed] :
          {std::pair{"piano solo in a hall, pink hiss 30 dB under", 37u},
@@ -263,8 +264,8 @@ TEST(QuietTakes, ASoftNoteJustAfterALoudOneInAHallIsHeardThoughItsPartialsBeat) 
           {"steel guitar, a soft note after a loud one in a hall fading over a 60 Hz hum 40 dB under", 33u},
           {"steel guitar, a soft note after a loud one in a hall fading over a 60 Hz hum 40 dB under", 126u}}) {
         SCOPED_TRACE(testing::Message() << name << ", seed " << seed);
-        const auto group = std::ranges::find(groups, std::string(name), &QuietGroup::Name);
-        ASSERT_NE(group, groups.end());
+        const auto group = GroupNamed(name);
+        ASSERT_TRUE(group);
         QuietTake take = group->Take;
         take.Seed = seed;
         const auto [recording, onsets] = Played(take, folder / "take.wav");
