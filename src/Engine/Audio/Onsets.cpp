@@ -130,11 +130,14 @@
 // beneath it, but its partials emerge from the burst: they keep more half a second on than they held before the attack,
 // even where they beat, for a beat empties a band only for a moment around each trough; they have fallen less from the
 // burst than the bands around them, and they regain that level from where they were lowest together, which is its
-// onset. A bell's lower partials, lit by its own strike, also dip and swell back, but they beat for longer and are
-// louder later than just after the strike for most of the while, where a struck note's bands, though their partials
-// beat and crest above it now and then, mostly stay under it. For either, beneath the loud note is beneath its lowest
-// partial that rings on nearly as loud as its loudest: a pick's, a hammer's or a bow's knock lights the bands beneath
-// the string as far for a moment, but its thump dies with the burst, whatever follows.
+// onset. They regain it together, too, for the note lifts them all from there, and they mostly stay above that trough:
+// where they mostly keep no more later than they held there, some only regained what a limiter's gain or a beat took
+// from a partial that rang on, while the rest faded, as the loud note's thump and its hall's echo of the burst do, and
+// no note came in. A bell's lower partials, lit by its own strike, also dip and swell back, but they beat for longer
+// and are louder later than just after the strike for most of the while, where a struck note's bands, though their
+// partials beat and crest above it now and then, mostly stay under it. For either, beneath the loud note is beneath its
+// lowest partial that rings on nearly as loud as its loudest: a pick's, a hammer's or a bow's knock lights the bands
+// beneath the string as far for a moment, but its thump dies with the burst, whatever follows.
 
 namespace Engine {
 namespace {
@@ -213,6 +216,7 @@ constexpr std::size_t kStrikeReach = 10;  // after a strong attack, that its bur
 constexpr std::size_t kBandsApart = 3;    // bands, a quarter-octave: beyond a partial's own band and its neighbours
 constexpr float kEmerged = 1.5f;          // that a soft note's bands beneath a loud one keep above what they held
                                           // before it, all told, and regain from their trough: 13 dB if loud
+constexpr float kRegainedAll = 0.75f;     // and that they mostly keep later above their trough together: 6.5 dB if loud
 constexpr std::size_t kBeatTrough = 1;    // slices either side, as long as a beat empties a band around its trough
 constexpr double kSameNote = 0.1;         // seconds: a peak found so near is the note that came in
 constexpr std::size_t kCrestReach = 30;  // slices either side of a peak in which a vibrato's crest has another as high,
@@ -823,9 +827,9 @@ Beneath ComesInBeneath(const Spectrogram& spectrogram, std::size_t attack, const
 /// lights every band beneath that partial for a while, and the note's own rise is lost in it, but its partials emerge
 /// from it: a band that the burst lit no more than the bands a few away, that keeps more 300 ms on than it held before
 /// the attack and has fallen less from the burst than those bands, is such a partial. The note was struck where those
-/// bands were lowest together, and from there they regain their level. A struck note's bands are as loud just after it
-/// as they are for most of the while later, where a bell's lower partials, lit by its own strike, beat and swell back
-/// for longer.
+/// bands were lowest together, and from there they regain their level, together, for the note lifts them all. A struck
+/// note's bands are as loud just after it as they are for most of the while later, where a bell's lower partials, lit
+/// by its own strike, beat and swell back for longer.
 std::size_t EmergesBeneath(const Spectrogram& spectrogram, std::size_t attack, const Wake& wake) {
     const std::size_t bands = spectrogram.Bands;
     const auto cell = [&](std::size_t slice, std::size_t band) { return spectrogram.Cells[slice * bands + band]; };
@@ -874,11 +878,14 @@ std::size_t EmergesBeneath(const Spectrogram& spectrogram, std::size_t attack, c
     for (std::size_t slice = trough; slice <= trough + kStrikeReach; ++slice)
         struck = std::max(struck, level(slice));
     // The partials of a struck note may beat and crest above their start now and then, but they mostly stay under it;
-    // a bell's lower partials are louder later for most of the while.
+    // a bell's lower partials are louder later for most of the while. Yet they mostly stay above their trough, for the
+    // note lifts them together from there; where they mostly keep no more later, some only regained what a beat or a
+    // limiter took from a partial that rang on, while the rest faded, as the loud note's thump and its room's echo do.
     std::vector<float> swelling;
     for (std::size_t slice = attack + kSwellSlices; slice < attack + kSwellSlices + kHeldOnSlices; ++slice)
         swelling.push_back(level(slice));
-    return regained >= kEmerged && struck >= Percentile(swelling, 50, 1) ? trough : 0;
+    const float mostly = Percentile(swelling, 50, 1);
+    return regained >= kEmerged && struck >= mostly && mostly - level(trough) >= kRegainedAll ? trough : 0;
 }
 
 std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) {

@@ -455,6 +455,35 @@ TEST(Onsets, ASoftLowNoteStruckInAHallJustBeforeTheSongEndsIsLookedForOnlyWithin
     }
 }
 
+TEST(Onsets, ALowNoteHeldWhileItsStringsBeatBeneathLoudOnesIsNoSoftNoteStruckAfterThem) {
+    // A low note held all along, its unison strings a beat a second apart, so that it sinks to nothing 50 or 60 ms
+    // after each loud high note struck with a burst every 4 s and swells back, while the loud note's thump on the body
+    // beneath it fades over 150 or 200 ms. The held note's bands regain from there what the beat took as the thump's
+    // fade, so that together they mostly keep no more later than they held there: no soft note was struck.
+    constexpr double kFirst = 1, kApart = 4, kBeat = 1;  // seconds, and beats a second
+    const struct {
+        double Sunk, Fade;  // seconds after each loud note, and for its thump to fade
+    } kCases[] = {{0.05, 0.15}, {0.05, 0.2}, {0.06, 0.15}, {0.06, 0.2}};
+    const std::vector<double> starts = Starts(kFirst, std::array{kApart, kApart});
+    const TempFolder folder;
+    for (const auto& [sunk, fade] : kCases) {
+        SCOPED_TRACE(fmt::format("sunk {} s after each loud note, its thump fading over {} s", sunk, fade));
+        WhiteNoise random(1);
+        const auto file = Recording::Write(folder / "beating.wav", 12, 44'100, [&](double time) {
+            const double beating = std::abs(std::sin(std::numbers::pi * kBeat * (time - kFirst - sunk)));
+            double sound = 0.003 * random() + 0.02 * beating * Harmonics(131, time, 3);
+            for (const double start : starts) {
+                if (const double age = time - start; age >= 0)
+                    sound += 0.4 * std::exp(-age / 0.01) * random() +
+                             0.3 * std::exp(-age / 0.7) * Harmonics(784, age, 3) +
+                             0.3 * std::exp(-age / fade) * Harmonics(90, age, 3);
+            }
+            return sound;
+        });
+        ExpectOnsetsAt(file, starts, 0.02);
+    }
+}
+
 TEST(Onsets, ABowedNoteSwellingInBeneathALoudOneIsFoundWhereItBegins) {
     // A loud high note bowed every 3 s, its bite a burst in every band and its own partials swelling by 10 dB from
     // 80 ms in, and 60 or 90 ms after it a soft low note 26 to 42 dB under it, swelling in over 150 ms and held, over
