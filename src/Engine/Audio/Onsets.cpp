@@ -116,14 +116,19 @@
 // rose, each counted by what it gains: a loud note's fundamental, weak in the bite, may lie just beneath its lowest
 // partial and swell in all through the soft note's rise, but where the note before had held it, it gains little; and an
 // octave beneath that partial, where the bite left it weak, it may ring on as loud as the loudest, and then counts for
-// nothing. Where the bands rose from the burst on, they are the loud note's own swell, or its partials regaining what
-// the burst lit, unless those that gain more than they had held, each alone, gain as much as a note beneath must light:
-// then they were dark, and a note that came in as the burst ended lit them, heard where they were lowest; a partial of
-// the loud note ringing on beneath its lowest, as a violin's fundamental under its second, keeps about what it held
-// through the burst, and tells nothing. A peak found near the onset that tops what its bands held is moved there, for
-// it came once the note had swelled above the burst, unless the bands had not dipped after the burst, for then they
-// tell that a note came in, not where. Where the bands were lowest is the onset itself, for they rise from the next
-// slice on, where the flux peaks a moment after an onset, as its attack fills the window.
+// nothing. Where the bands rose from the burst on, they may be the loud note's own swell, which lifts them by less than
+// a note beneath must light them, or its partials regaining what the burst lit, as a bell's do through a limiter, which
+// lift only bands that the burst had lit. Where they gain as much as a note beneath must light them, and those that
+// gain more than they had held, each alone, a third as much, a note came in as the burst ended, though its partials, an
+// octave or so under the loud note's, may lie where the bite lit the bands nearly as loud as the soft note ever does,
+// so that few were dark. It is heard where its partials emerge from the burst, as a note struck just after the loud one
+// is, or else as the burst ended. Where those that gain more than they had held gain as much as a note beneath must
+// light, they were dark, and the note lit them, heard where they were lowest; a partial of the loud note ringing on
+// beneath its lowest, as a violin's fundamental under its second, keeps about what it held through the burst, and tells
+// nothing. A peak found near the onset that tops what its bands held is moved there, for it came once the note had
+// swelled above the burst, unless the bands had not dipped after the burst, for then they tell that a note came in, not
+// where. Where the bands were lowest is the onset itself, for they rise from the next slice on, where the flux peaks a
+// moment after an onset, as its attack fills the window.
 //
 // A soft note struck just after a strong attack in sparse music, as a bass note beneath a piano's melody in a hall,
 // lights its bands no further than the burst and the hall's echo of it did, or too few of them to have swelled in
@@ -803,15 +808,21 @@ Beneath ComesInBeneath(const Spectrogram& spectrogram, std::size_t attack, const
             continue;
         if (trough > attack + kBurstSlices)
             return {trough, lit, false, dark};
-        // A note that rose from the burst on, with no trough after it, is the attack's own swell, or its partials
-        // regaining what the burst lit, unless the bands that gain more than they had held gain as much as a note
-        // beneath lights: they were dark, and a note that came in as the burst ended lit them. Each band is asked
-        // alone, for a partial of the loud note that rings on beneath its lowest, as a violin's fundamental may ring
-        // well under its second, holds much through the burst and keeps about as much, which no note lit anew. The
-        // burst's tail may lift the dark bands past much of their gain before they fall to where that note came in,
-        // so its trough is sought all through the swell.
-        if (dark < kLitBeneath)
+        // A note that rose from the burst on, with no trough after it, may be the attack's own swell, which lifts the
+        // bands beneath its lowest partial by less than a note beneath does, or its partials regaining what the burst
+        // lit, as a bell's do through a limiter, which lift only bands that the burst had lit. Where those bands gain
+        // as much as a note beneath lights, and those that gain more than they had held a third as much, a note came in
+        // as the burst ended, though its partials, an octave or so under the loud note's, may fall where the burst lit
+        // the bands nearly as loud; they tell that it came in but not where. Where the bands that gain more than they
+        // had held gain as much as a note beneath lights alone, they were dark, and the note lit them: each band is
+        // asked alone, for a partial of the loud note that rings on beneath its lowest, as a violin's fundamental may
+        // ring well under its second, holds much through the burst and keeps about as much, which no note lit anew. The
+        // burst's tail may lift the dark bands past much of their gain before they fall to where that note came in, so
+        // its trough is sought all through the swell.
+        if (lit < kLitBeneath || dark < kDarkBeneath)
             return {};
+        if (dark < kLitBeneath)
+            return {trough, lit, true, dark};
         for (std::size_t after = slice + 1; after < swelled; ++after) {
             if (const float deeper = level(after).first; deeper < least) {
                 least = deeper;
@@ -1102,7 +1113,9 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
     // attack's burst came once the note had swelled above it, so it is moved back there; one that tops it not, as a
     // soft note struck in the wake does, is where the note was struck.
     // A soft note struck just after the loud one lights none of those bands far above the burst, or too few of them to
-    // have swelled in there, but its partials emerge from it, and it is heard where they were lowest.
+    // have swelled in there, but its partials emerge from it, and it is heard where they were lowest. Where the bands
+    // rose from the burst on, they tell that a note came in but not where: if its partials emerge from the burst, it
+    // is heard where they were lowest, and as the burst ended otherwise.
     // Where a note's bands were lowest is where it came in, for they rise from the next slice on. A flux peak lags its
     // onset by two slices, as the attack fills the window, but a trough lags nothing: heard two slices early, a soft
     // note struck late in the loud one's wake would be heard before it was struck.
@@ -1123,11 +1136,13 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
         if (found != onsets.end()) {
             if (!rose && freshShare(peakOf(*found)) >= kFreshShare)
                 *found = std::min(*found, at);
-        } else if (from > 0 && (lit >= kLitBeneath || dark >= kDarkBeneath)) {
+        } else if (from > 0 && !rose && (lit >= kLitBeneath || dark >= kDarkBeneath)) {
             beneath.push_back(at);
         } else if (const std::size_t struck = EmergesBeneath(spectrogram, attack, *wake);
                    struck > 0 && near(comesInAt(struck)) == onsets.end()) {
             beneath.push_back(comesInAt(struck));
+        } else if (from > 0 && rose && struck == 0) {
+            beneath.push_back(at);
         }
     }
     onsets.insert(onsets.end(), beneath.begin(), beneath.end());

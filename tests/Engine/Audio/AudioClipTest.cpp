@@ -581,19 +581,28 @@ TEST(Onsets, ASoftBowedNoteComingInAsALoudOnesBiteEndsIsFoundAndALoudNoteWhoseFu
     // Where the bite fades over 15 ms and the soft note comes in 30 ms after it, the loud note's fundamental may also
     // ring 10 dB under its second partial all through: its bands hold as much through the bite as they keep later,
     // beneath the loud note's lowest partial that rings nearly as loud as its loudest, but the soft note's bands are
-    // dark until it comes in.
+    // dark until it comes in. Where the soft note is 26 or 28 dB under the loud one and comes in 60 ms after it, as the
+    // bite fades over 25 or 30 ms, its bands rise from the bite on without dipping, and the bite lit most of them as
+    // loud as that note ever makes them, so that the few that were dark gain less than a note beneath lights; yet all
+    // told its bands gain that much.
     constexpr int kNotes = 5;
     constexpr double kFirst = 0.5, kApart = 3, kSwell = 0.15;  // seconds
     const struct {
         double Bite, Late;  // seconds over which the bite's burst fades, and after which the soft note comes in
-        bool WithSoft;
-        double From, To;  // the loud note's fundamental against its second partial, in the bite and once swelled
-    } kCases[] = {{0.025, 0.04, true, 1, 1}, {0.03, 0.04, false, 0, 1}, {0.015, 0.03, true, 0.3, 0.3}};
+        double Soft;        // the soft note's level against the loud one's, or none where the loud note comes alone
+        double From, To;    // the loud note's fundamental against its second partial, in the bite and once swelled
+    } kCases[] = {{0.025, 0.04, 0.08, 1, 1},
+                  {0.03, 0.04, 0, 0, 1},
+                  {0.015, 0.03, 0.08, 0.3, 0.3},
+                  {0.03, 0.06, 0.05, 1, 1},
+                  {0.025, 0.06, 0.04, 1, 1}};
     const TempFolder folder;
-    for (const auto& [bite, late, withSoft, from, to] : kCases) {
+    for (const auto& [bite, late, level, from, to] : kCases) {
+        const bool withSoft = level > 0;
         SCOPED_TRACE(!withSoft ? "a loud note alone, its fundamental swelling in"
                      : to < 1  ? "a soft note beneath, the loud note's fundamental ringing under its second partial"
-                               : "a soft note beneath");
+                     : level < 0.08 ? "a softer note beneath, in bands that the bite lit as loud"
+                                    : "a soft note beneath");
         WhiteNoise random(23);
         const auto file = Recording::Write(folder / "bite.wav", kFirst + kApart * kNotes, 44'100, [&](double time) {
             double sound = 0.003 * random();
@@ -606,7 +615,7 @@ TEST(Onsets, ASoftBowedNoteComingInAsALoudOnesBiteEndsIsFoundAndALoudNoteWhoseFu
                 sound += 0.4 * std::exp(-age / bite) * random() +
                          0.1 * bow * (fundamental * std::sin(phase) + std::sin(2 * phase) + 0.5 * std::sin(3 * phase));
                 if (withSoft && soft >= 0)
-                    sound += 0.08 * 0.3 * bow * std::min(1.0, soft / kSwell) * Harmonics(131, soft, 6);
+                    sound += level * 0.3 * bow * std::min(1.0, soft / kSwell) * Harmonics(131, soft, 6);
             }
             return sound;
         });
