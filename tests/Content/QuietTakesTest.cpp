@@ -163,6 +163,13 @@ TEST(QuietTakes, TheFloorLiesAsFarUnderTheLoudestMomentsAsAskedAndAloneItIsAllTh
     }
 }
 
+TEST(QuietTakes, AnOnsetInTheFloorBeforeTheFirstNoteIsInTheFloorAloneAsOneInABreakIs) {
+    // A second of the floor before the first note, a break after the third; an onset within 50 ms of the note after
+    // either is that note's.
+    const QuietRecording recording{.NoteTimes = {1, 1.5, 2, 5.5}, .FloorAlone = {{2.5, 5.5}}};
+    EXPECT_EQ(OnsetsInFloorAlone(recording, {0.06, 0.97, 1, 1.5, 2, 3, 5.48, 5.5}, 0.05), 2);
+}
+
 TEST(QuietTakes, AreWrittenInTheirChannelsAndRateAndAreTheSameFromTheSameSeed) {
     const TempFolder folder;
     for (const auto& [channels, rate] : {std::pair(1, 22050), std::pair(2, 48000), std::pair(1, 44100)}) {

@@ -104,7 +104,12 @@
 // must also rise, as far as the music is sparse, above the most that its own hiss reaches. A band sums a few bins of
 // the spectrum, the lowest a single one, and its hiss flickers as a chi-squared of two degrees of freedom a bin: a
 // single bin's some 18 dB over its tenth percentile now and then, a wide band's a few dB, where a note lifts its band
-// far over its hiss. The hiss is what a band keeps nine slices in ten, which sparse notes seldom reach.
+// far over its hiss. The hiss is what a band keeps nine slices in ten, which sparse notes seldom reach. Before the
+// song's first strong attack a band must rise so above its hiss however dense the music after it, for the seconds
+// around a peak there hold only the attacks that follow, and until the music begins its bands hold the hiss alone,
+// whose flicker lifts one 3.5 dB over its 80 ms before now and then. Where less than 80 ms of measured flux lie before
+// a peak, as in a recording's first moments, they are too short to have held the most that the hiss flickers to, and
+// the band must rise 3.5 dB above that most, as a note's partials do.
 //
 // A note that comes in beneath a strong attack in sparse music, as a bowed one that swells in slowly, may make no peak
 // of its own, or a late one, but it lights the bands beneath the loud note's lowest partial and keeps them lit, far
@@ -1061,6 +1066,19 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
     const auto renewal = [&](std::size_t slice) {
         return std::lerp(flux.Renewal[slice], flux.OverHiss[slice], sparseness[slice]);
     };
+    // So it does before the song's first strong attack, however dense the music after it: the seconds around a peak
+    // there hold only the attacks that follow it, and until the music begins the bands hold only the hiss, whose
+    // flicker lifts a band over its 80 ms before now and then. Where less than 80 ms of measured flux lie before the
+    // peak, as in a recording's first moments, they are too short to have held the most that the hiss flickers to, and
+    // the band must rise by 3.5 dB above that most, as a note's first partials do.
+    const std::size_t firstAttack = attacks.empty() ? rise.size() : attacks.front();
+    const std::size_t measured = spectrogram.FirstWhole + kLag + kEchoReach;  // the first slice with 80 ms before it
+    const auto renews = [&](std::size_t slice) {
+        return (slice < firstAttack ? flux.OverHiss[slice] : renewal(slice)) >= kRenewal;
+    };
+    const auto clearsHissAtStart = [&](std::size_t slice) {
+        return slice >= firstAttack || slice >= measured || flux.OverHiss[slice] >= kSoftRenewal;
+    };
     const auto standsOut = [&](std::size_t slice) {
         const std::span around = Around(rise, slice, kMeanReach, kMeanReach);
         // A louder attack lifts the mean around it, but not the median, which is the flicker of the hiss there or of
@@ -1098,7 +1116,8 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
                 topsCrests(slice)) &&
                (freshShare(slice) >= sparseness[slice] * kFreshShare || risesOverEcho(slice) || bringsNewNoteHere() ||
                 topsCrests(slice)) &&
-               (struckAnew || renewal(slice) >= kRenewal) && flux.OverDip[slice] >= sparseness[slice] * kSoftRenewal &&
+               (struckAnew || renews(slice)) && clearsHissAtStart(slice) &&
+               flux.OverDip[slice] >= sparseness[slice] * kSoftRenewal &&
                (keepsPulse(slice) ||
                 ((rise[slice] > strongFrom || (renewal(slice) >= kSoftRenewal && topsOwnLevel(slice))) &&
                  !growsAfterAttack(slice)));

@@ -246,6 +246,28 @@ TEST(Onsets, ARecordingThatBeginsInItsRoomsHissHasNoOnsetThere) {
         EXPECT_NEAR(onsets[i], 1 + 1.25 * i, 0.02);
 }
 
+TEST(Onsets, FastNotesOverLoudHissHaveNoOnsetInTheHissBeforeThemAndANoteStruckJustAfterItBeginsIsFound) {
+    // Plucks four a second over white hiss 23 dB under their attacks, after a second of the hiss alone or 100 ms of it.
+    // Its flicker now and then lifts a band 3.5 dB over what the band held a moment before, most easily where the
+    // recording has only just begun and there is hardly a moment before to measure; the plucks lift theirs far above
+    // the most that the hiss ever reaches.
+    const TempFolder folder;
+    for (const double first : {1.0, 0.1}) {
+        for (const unsigned seed : {3u, 18u, 24u}) {
+            SCOPED_TRACE(fmt::format("the first note at {} s, the hiss from {}", first, seed));
+            WhiteNoise noise(seed);
+            const auto plucks = Recording::Plucks(0.25);
+            const auto file = Recording::Write(folder / "hiss.wav", 8, 44'100, [&](double time) {
+                return 0.05 * noise() + (time < first ? 0 : plucks(time - first));
+            });
+            std::vector<double> starts;
+            for (double start = first; start < 7.95; start += 0.25)
+                starts.push_back(start);
+            ExpectOnsetsAt(file, starts, 0.02);
+        }
+    }
+}
+
 TEST(Onsets, RingingNotesThatSwellOverHissAreFoundOnceEach) {
     // A bar struck every 2.5 s, ringing for seconds and swelling 5.5 times a second as a vibraphone's motor makes it,
     // over white hiss 40 dB under it.

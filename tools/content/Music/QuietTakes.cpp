@@ -353,8 +353,11 @@ void WriteRecording(const QuietRecording& recording, const std::filesystem::path
 }
 
 int OnsetsInFloorAlone(const QuietRecording& recording, const std::vector<double>& onsets, double tolerance) {
+    std::vector<std::pair<double, double>> alone = recording.FloorAlone;
+    if (!recording.NoteTimes.empty())
+        alone.emplace_back(0, recording.NoteTimes.front());
     int inside = 0;
-    for (const auto& [from, until] : recording.FloorAlone)
+    for (const auto& [from, until] : alone)
         inside += static_cast<int>(
             std::ranges::count_if(onsets, [&](double onset) { return onset >= from && onset < until - tolerance; }));
     return inside;

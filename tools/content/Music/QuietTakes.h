@@ -58,7 +58,8 @@ QuietRecording RecordQuietTake(const QuietTake& take);
 /// measured from.
 double LoudestMoments(const Sound& sound, int rate = kSampleRate);
 
-/// The onsets inside the recording's stretches of floor alone, but for those within `tolerance` of the next note.
+/// The onsets inside the recording's stretches of floor alone, or before its first note, where the floor sounds alone
+/// too, but for those within `tolerance` of the next note.
 int OnsetsInFloorAlone(const QuietRecording& recording, const std::vector<double>& onsets, double tolerance);
 
 /// 16-bit WAV at the recording's own rate and channels.
