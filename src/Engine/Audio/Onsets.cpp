@@ -148,6 +148,15 @@
 // partials beat and crest above it now and then, mostly stay under it. For either, beneath the loud note is beneath its
 // lowest partial that rings on nearly as loud as its loudest: a pick's, a hammer's or a bow's knock lights the bands
 // beneath the string as far for a moment, but its thump dies with the burst, whatever follows.
+//
+// Where a longer echo of the burst still lights some of those partials a little above the bands a few away as the note
+// comes in, they are read once more: a band the burst lit so, by less than a bell's strike lights its own lower
+// partials, also counts if it still keeps more than it held before the attack 700 to 900 ms on, as a note held through
+// the echo does and the echo does not, unless it is the loud note's own weak fundamental. Two such bands at least must
+// keep so, the trough must lie 40 ms after the attack or later, for the echo's first fall is no note's, and half the
+// regain suffices; but the bands must then mostly keep more above their trough, by nearly twice as much, and more where
+// more bands were picked, for a bell's lower partials, swelling back for long where its strike lit some of them as
+// little, lift only a few of the many bands picked, and a limiter's regain lifts two of them by less.
 
 namespace Engine {
 namespace {
@@ -228,7 +237,16 @@ constexpr float kEmerged = 1.5f;          // that a soft note's bands beneath a 
                                           // before it, all told, and regain from their trough: 13 dB if loud
 constexpr float kRegainedAll = 0.75f;     // and that they mostly keep later above their trough together: 6.5 dB if loud
 constexpr std::size_t kBeatTrough = 1;    // slices either side, as long as a beat empties a band around its trough
-constexpr double kSameNote = 0.1;         // seconds: a peak found so near is the note that came in
+constexpr float kHeldLit = 0.75f;         // over the bands a few away, that the burst may light a soft note's partial
+                                          // held through it: 6.5 dB if loud, less than a bell's strike lights its own
+constexpr std::size_t kHeldFrom = 70, kHeldSlices = 20;  // after a strong attack, where such a partial lasts
+constexpr float kHeldAbove = 1;                          // above what it held before the attack, there: 8.7 dB if loud
+constexpr std::size_t kHeldBands = 2;      // that must last so, for one band alone may be a partial ringing on
+constexpr std::size_t kTroughLate = 4;     // slices after a strong attack at least, where such a note came in
+constexpr float kRegainedHeld = 0.75f;     // that those bands regain from their trough, all told: 6.5 dB if loud
+constexpr float kRegainedTogether = 1.3f;  // that they mostly keep later above it together: 11 dB if loud
+constexpr float kRegainedEach = 0.28f;     // and for each band picked: 2.4 dB if loud
+constexpr double kSameNote = 0.1;          // seconds: a peak found so near is the note that came in
 constexpr std::size_t kCrestReach = 30;  // slices either side of a peak in which a vibrato's crest has another as high,
                                          // more than a slow vibrato's cycle
 constexpr float kAboveCrests = 1.1f;     // times the most flux there beyond the peak's own, that a note's attack tops
@@ -845,8 +863,10 @@ Beneath ComesInBeneath(const Spectrogram& spectrogram, std::size_t attack, const
 /// the attack and has fallen less from the burst than those bands, is such a partial. The note was struck where those
 /// bands were lowest together, and from there they regain their level, together, for the note lifts them all. A struck
 /// note's bands are as loud just after it as they are for most of the while later, where a bell's lower partials, lit
-/// by its own strike, beat and swell back for longer.
-std::size_t EmergesBeneath(const Spectrogram& spectrogram, std::size_t attack, const Wake& wake) {
+/// by its own strike, beat and swell back for longer. Read `held`, a band that the burst lit a little above those
+/// bands counts too, if it still keeps more 700 ms on than it held before the attack, as a partial held through a long
+/// echo does; the bands must then regain half as much but mostly keep more above their trough.
+std::size_t EmergesBeneath(const Spectrogram& spectrogram, std::size_t attack, const Wake& wake, bool held) {
     const std::size_t bands = spectrogram.Bands;
     const auto cell = [&](std::size_t slice, std::size_t band) { return spectrogram.Cells[slice * bands + band]; };
     const std::vector<float>& burst = wake.Burst;
@@ -854,8 +874,18 @@ std::size_t EmergesBeneath(const Spectrogram& spectrogram, std::size_t attack, c
     // What a band keeps later is the least that it is there, and how far it has fallen from the burst and what it has
     // regained from its trough are measured on that. Whether it keeps more than it held before the attack is asked of
     // what its beating partials keep: a beat empties the band only for a moment around each trough.
+    // What a partial held through the burst keeps 700 to 900 ms on is measured in the same way.
     std::vector<float> before(bands), beating(bands, std::numeric_limits<float>::max());
+    const std::size_t heldEnd = attack + kHeldFrom + kHeldSlices;
+    const bool lasts = held && heldEnd + kBeatTrough <= spectrogram.Cells.size() / bands;
+    std::vector<float> lasting(bands, lasts ? std::numeric_limits<float>::max() : 0.0f);
     for (std::size_t band = 0; band < bands; ++band) {
+        for (std::size_t slice = attack + kHeldFrom; lasts && slice < heldEnd; ++slice) {
+            float crest = 0;
+            for (std::size_t near = slice - kBeatTrough; near <= slice + kBeatTrough; ++near)
+                crest = std::max(crest, cell(near, band));
+            lasting[band] = std::min(lasting[band], crest);
+        }
         for (std::size_t slice = attack - kEchoReach; slice + kPeakReach <= attack; ++slice)
             before[band] = std::max(before[band], cell(slice, band));
         for (std::size_t slice = attack + kSwellSlices; slice < attack + kSwellSlices + kHeldOnSlices; ++slice) {
@@ -867,17 +897,27 @@ std::size_t EmergesBeneath(const Spectrogram& spectrogram, std::size_t attack, c
     }
     const std::size_t lowest = wake.Lowest;
     const auto fall = [&](std::size_t band) { return burst[band] - later[band]; };
+    const std::size_t fundamental = OctaveBeneath(spectrogram, lowest);
+    const bool weakFundamental = IsWeakFundamental(burst, later, fundamental);
+    const auto nearFundamental = [&](std::size_t band) {
+        return weakFundamental && band + 2 * kHeldNeighbours >= fundamental &&
+               band <= fundamental + 2 * kHeldNeighbours;
+    };
     std::vector<std::size_t> emerging;
     float kept = 0;
+    std::size_t heldBands = 0;
     for (std::size_t band = kBandsApart; band + kBandsApart < lowest; ++band) {
         const std::size_t below = band - kBandsApart, above = band + kBandsApart;
-        if (burst[band] <= std::max(burst[below], burst[above]) && beating[band] > before[band] &&
+        const float lit = burst[band] - std::max(burst[below], burst[above]);
+        const bool holds = lasts && lasting[band] - before[band] >= kHeldAbove && !nearFundamental(band);
+        if ((lit <= 0 || (holds && lit <= kHeldLit)) && beating[band] > before[band] &&
             fall(band) < std::min(fall(below), fall(above))) {
             emerging.push_back(band);
             kept += beating[band] - before[band];
+            heldBands += holds ? 1 : 0;
         }
     }
-    if (kept < kEmerged)
+    if (kept < kEmerged || (held && heldBands < kHeldBands))
         return 0;
     const auto level = [&](std::size_t slice) {
         return std::accumulate(emerging.begin(), emerging.end(), 0.0f,
@@ -901,6 +941,13 @@ std::size_t EmergesBeneath(const Spectrogram& spectrogram, std::size_t attack, c
     for (std::size_t slice = attack + kSwellSlices; slice < attack + kSwellSlices + kHeldOnSlices; ++slice)
         swelling.push_back(level(slice));
     const float mostly = Percentile(swelling, 50, 1);
+    if (held) {
+        return trough >= attack + kTroughLate && regained >= kRegainedHeld && struck >= mostly &&
+                       mostly - level(trough) >=
+                           std::max(kRegainedTogether, kRegainedEach * static_cast<float>(emerging.size()))
+                   ? trough
+                   : 0;
+    }
     return regained >= kEmerged && struck >= mostly && mostly - level(trough) >= kRegainedAll ? trough : 0;
 }
 
@@ -1157,8 +1204,9 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
                 *found = std::min(*found, at);
         } else if (from > 0 && !rose && (lit >= kLitBeneath || dark >= kDarkBeneath)) {
             beneath.push_back(at);
-        } else if (const std::size_t struck = EmergesBeneath(spectrogram, attack, *wake);
-                   struck > 0 && near(comesInAt(struck)) == onsets.end()) {
+        } else if (std::size_t struck = EmergesBeneath(spectrogram, attack, *wake, false);
+                   (struck > 0 || (struck = EmergesBeneath(spectrogram, attack, *wake, true)) > 0) &&
+                   near(comesInAt(struck)) == onsets.end()) {
             beneath.push_back(comesInAt(struck));
         } else if (from > 0 && rose && struck == 0) {
             beneath.push_back(at);

@@ -438,14 +438,16 @@ TEST(Onsets, ASoftLowNoteHeldJustAfterALoudOneIsHeardOverLoudHiss) {
 
 TEST(Onsets, ASoftLowNoteStruckInAHallsEchoOfALoudOneIsFound) {
     // A loud high note struck with a burst every 2.5 s in a hall, whose echo of the burst lights every band and fades
-    // over 100 or 120 ms, and 60 to 100 ms after it a soft low note struck beneath it, 30 dB under it and a few dB
+    // over 100 to 220 ms, and 60 to 110 ms after it a soft low note struck beneath it, 30 dB under it and a few dB
     // under that echo in its bands, over white hiss: the soft note's rise is lost in the echo's fall, but its partials
-    // keep their level once the echo has faded, and it is heard where they were lowest, however late after the burst.
+    // keep their level once the echo has faded, and it is heard where they were lowest, however late after the burst,
+    // even where the longer echo still lit some of them a little above their neighbours as the note came in.
     constexpr int kPairs = 6;
     constexpr double kFirst = 0.5, kApart = 2.5;  // seconds
     const struct {
         double Late, Fade;
-    } kCases[] = {{0.06, 0.1}, {0.09, 0.1}, {0.1, 0.1}, {0.06, 0.12}, {0.09, 0.12}, {0.1, 0.12}};
+    } kCases[] = {{0.06, 0.1}, {0.09, 0.1},  {0.1, 0.1},   {0.06, 0.12}, {0.09, 0.12},
+                  {0.1, 0.12}, {0.11, 0.13}, {0.11, 0.14}, {0.08, 0.22}};
     const TempFolder folder;
     for (const auto& [late, fade] : kCases) {
         SCOPED_TRACE(fmt::format("{} s later, the echo fading over {} s", late, fade));
