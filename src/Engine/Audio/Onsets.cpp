@@ -147,7 +147,11 @@
 // and are louder later than just after the strike for most of the while, where a struck note's bands, though their
 // partials beat and crest above it now and then, mostly stay under it. For either, beneath the loud note is beneath its
 // lowest partial that rings on nearly as loud as its loudest: a pick's, a hammer's or a bow's knock lights the bands
-// beneath the string as far for a moment, but its thump dies with the burst, whatever follows.
+// beneath the string as far for a moment, but its thump dies with the burst, whatever follows. Where its partials were
+// lowest together within 20 ms of the loud note's flux peak, yet each still held 8.7 dB more there than before the
+// attack, they never fell back from the burst but rose with it: a chord's low note, rolled by the hand a moment after
+// its top one, is one strike with it, heard once, where a note struck after the burst lifts partials that the burst's
+// fade has left about as low as they were before it.
 //
 // Where a longer echo of the burst still lights some of those partials a little above the bands a few away as the note
 // comes in, they are read once more: a band the burst lit so, by less than a bell's strike lights its own lower
@@ -246,6 +250,10 @@ constexpr std::size_t kTroughLate = 4;     // slices after a strong attack at le
 constexpr float kRegainedHeld = 0.75f;     // that those bands regain from their trough, all told: 6.5 dB if loud
 constexpr float kRegainedTogether = 1.3f;  // that they mostly keep later above it together: 11 dB if loud
 constexpr float kRegainedEach = 0.28f;     // and for each band picked: 2.4 dB if loud
+constexpr std::size_t kRolledIn = 2;       // slices after a strong attack's peak, within which partials emerging from
+                                           // its burst that are lowest there, yet still lit, rose with it, as a rolled
+                                           // chord's low note's do
+constexpr float kStillLit = 1;             // that each of them then holds over what it held before the attack: 8.7 dB
 constexpr double kSameNote = 0.1;          // seconds: a peak found so near is the note that came in
 constexpr std::size_t kCrestReach = 30;  // slices either side of a peak in which a vibrato's crest has another as high,
                                          // more than a slow vibrato's cycle
@@ -863,9 +871,11 @@ Beneath ComesInBeneath(const Spectrogram& spectrogram, std::size_t attack, const
 /// the attack and has fallen less from the burst than those bands, is such a partial. The note was struck where those
 /// bands were lowest together, and from there they regain their level, together, for the note lifts them all. A struck
 /// note's bands are as loud just after it as they are for most of the while later, where a bell's lower partials, lit
-/// by its own strike, beat and swell back for longer. Read `held`, a band that the burst lit a little above those
-/// bands counts too, if it still keeps more 700 ms on than it held before the attack, as a partial held through a long
-/// echo does; the bands must then regain half as much but mostly keep more above their trough.
+/// by its own strike, beat and swell back for longer. Bands that were lowest just after the attack's peak and still
+/// lit far above what they held before it rose with the attack, as a rolled chord's low note does, and no note came in.
+/// Read `held`, a band that the burst lit a little above those bands counts too, if it still keeps more 700 ms on than
+/// it held before the attack, as a partial held through a long echo does; the bands must then regain half as much but
+/// mostly keep more above their trough.
 std::size_t EmergesBeneath(const Spectrogram& spectrogram, std::size_t attack, const Wake& wake, bool held) {
     const std::size_t bands = spectrogram.Bands;
     const auto cell = [&](std::size_t slice, std::size_t band) { return spectrogram.Cells[slice * bands + band]; };
@@ -948,7 +958,15 @@ std::size_t EmergesBeneath(const Spectrogram& spectrogram, std::size_t attack, c
                    ? trough
                    : 0;
     }
-    return regained >= kEmerged && struck >= mostly && mostly - level(trough) >= kRegainedAll ? trough : 0;
+    // Where they were lowest just after the loud note's peak, yet each still held far more there than before the
+    // attack, they never fell back from the burst but rose with it: a chord's low note, rolled by the hand a moment
+    // after its top one, is one strike with it. A note struck after the burst lifts its partials from about what they
+    // held before, for the burst's fade has left little more in them.
+    float lit = 0;
+    for (const std::size_t band : emerging)
+        lit += cell(trough, band) - before[band];
+    const bool rolled = trough <= attack + kRolledIn && lit >= kStillLit * static_cast<float>(emerging.size());
+    return regained >= kEmerged && struck >= mostly && mostly - level(trough) >= kRegainedAll && !rolled ? trough : 0;
 }
 
 std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) {

@@ -124,8 +124,8 @@ double Harmonics(double pitch, double age, int partials) {
 
 /// A loud high note struck with a burst `apart` seconds apart `pairs` times from `first` on, in a hall whose echo of
 /// the burst lights every band and fades over `fade` seconds, and `late` seconds after each a soft low note struck
-/// beneath it, 30 dB under it, over white hiss drawn from `random`.
-auto HallPairs(int pairs, double first, double apart, double late, double fade, WhiteNoise& random) {
+/// beneath it, `low` times as loud (30 dB under it unless told), over white hiss drawn from `random`.
+auto HallPairs(int pairs, double first, double apart, double late, double fade, WhiteNoise& random, double low = 0.03) {
     return [=, &random](double time) {
         const auto note = [](double pitch, double age, double decay, int partials) {
             return 0.3 * std::exp(-age / decay) * Harmonics(pitch, age, partials);
@@ -138,7 +138,7 @@ auto HallPairs(int pairs, double first, double apart, double late, double fade, 
                 sound += 0.4 * (std::exp(-age / 0.01) + hall) * random() + note(784, age, 0.7, 3);
             }
             if (soft >= 0)
-                sound += 0.03 * note(pair % 2 ? 131 : 98, soft, 1.5, 8);
+                sound += low * note(pair % 2 ? 131 : 98, soft, 1.5, 8);
         }
         return sound;
     };
@@ -456,6 +456,20 @@ TEST(Onsets, ASoftLowNoteStruckInAHallsEchoOfALoudOneIsFound) {
             Recording::Write(folder / "hall.wav", 16, 44'100, HallPairs(kPairs, kFirst, kApart, late, fade, random));
         ExpectOnsetsAt(file, Pairs(kFirst, kApart, late, kPairs), 0.03);
     }
+}
+
+TEST(Onsets, AChordRolledInAHallIsFoundOnceThoughItsLowNoteIsStruckJustAfterItsTopOne) {
+    // The hall's loud high note, its echo fading over 100 ms, and 25 ms after it, as a hand rolls a chord, its low note
+    // 20 dB under it: one strike. The low note's partials emerge from the burst, but they rose with it: they were
+    // lowest just after the loud note's peak and still lit far above what they held before it, where a soft note struck
+    // after the burst lifts them from about that.
+    constexpr int kPairs = 6;
+    constexpr double kFirst = 0.5, kApart = 2.5, kLate = 0.025, kFade = 0.1, kLow = 0.1;  // seconds, and its gain
+    const TempFolder folder;
+    WhiteNoise random(11);
+    const auto file = Recording::Write(folder / "rolled.wav", 16, 44'100,
+                                       HallPairs(kPairs, kFirst, kApart, kLate, kFade, random, kLow));
+    ExpectOnsetsAt(file, Starts(kFirst, std::vector<double>(kPairs - 1, kApart)), 0.03);
 }
 
 TEST(Onsets, ASoftLowNoteStruckInAHallJustBeforeTheSongEndsIsLookedForOnlyWithinIt) {
