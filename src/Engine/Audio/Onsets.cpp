@@ -643,11 +643,37 @@ std::size_t RingingPartial(std::span<const float> burst, std::span<const float> 
     return band;
 }
 
+/// The band an octave beneath `band`: where the fundamental of a note whose second partial is in `band` lies.
+std::size_t OctaveBeneath(const Spectrogram& spectrogram, std::size_t band) {
+    const double half = (spectrogram.Edges[band] + spectrogram.Edges[band + 1]) / 4;
+    return static_cast<std::size_t>(std::ranges::upper_bound(spectrogram.Edges, half) - spectrogram.Edges.begin()) - 1;
+}
+
+/// Whether the band `fundamental` holds a loud note's own fundamental that its bite left weak: the bite lit it far
+/// under its loudest band, yet it rings `later` nearly as loud as the loudest does, as a bow settles into the string.
+bool IsWeakFundamental(std::span<const float> burst, std::span<const float> later, std::size_t fundamental) {
+    if (fundamental < kHeldNeighbours || fundamental + kHeldNeighbours >= burst.size())
+        return false;
+    const auto near = [&](std::span<const float> levels) {
+        return std::ranges::max(levels.subspan(fundamental - kHeldNeighbours, 2 * kHeldNeighbours + 1));
+    };
+    return near(burst) < std::ranges::max(burst) - kPartialDepth &&
+           near(later) >= std::ranges::max(later) - kPartialDepth;
+}
+
 /// What a strong attack leaves for judging a note beneath it: each band at its loudest in the burst and at the least
 /// that it keeps 300 to 500 ms on, and the attack's lowest partial that rings on.
 struct Wake {
     std::vector<float> Burst, Later;
     std::size_t Lowest = 0;
+    std::optional<std::size_t>
+        WeakFundamental;  // the band of the loud note's own fundamental, if the bite left it weak
+
+    /// Whether `band` lies so near that weak fundamental, as vibrato sweeps it, that it may hold it.
+    bool NearWeakFundamental(std::size_t band) const {
+        return WeakFundamental && band + 2 * kHeldNeighbours >= *WeakFundamental &&
+               band <= *WeakFundamental + 2 * kHeldNeighbours;
+    }
 };
 
 /// The wake of a strong attack, if it leaves room before it and after it to judge a note that came in beneath it.
@@ -657,6 +683,9 @@ std::optional<Wake> WakeOf(const Spectrogram& spectrogram, std::size_t attack) {
         return {};
     Wake wake{Burst(spectrogram, attack), KeptLater(spectrogram, attack)};
     wake.Lowest = RingingPartial(wake.Burst, wake.Later);
+    if (const std::size_t fundamental = OctaveBeneath(spectrogram, wake.Lowest);
+        IsWeakFundamental(wake.Burst, wake.Later, fundamental))
+        wake.WeakFundamental = fundamental;
     return wake;
 }
 
@@ -699,24 +728,6 @@ bool IsOwnSwell(const Spectrogram& spectrogram, std::span<const float> heldOnBan
     const auto pitch = static_cast<std::size_t>(std::ranges::max_element(bite) - bite.begin());
     return *most > 0 && ((lit(lowestBand) && lit(static_cast<std::size_t>(most - kept.begin()))) ||
                          IsHarmonic(spectrogram, lowestBand, pitch));
-}
-
-/// The band an octave beneath `band`: where the fundamental of a note whose second partial is in `band` lies.
-std::size_t OctaveBeneath(const Spectrogram& spectrogram, std::size_t band) {
-    const double half = (spectrogram.Edges[band] + spectrogram.Edges[band + 1]) / 4;
-    return static_cast<std::size_t>(std::ranges::upper_bound(spectrogram.Edges, half) - spectrogram.Edges.begin()) - 1;
-}
-
-/// Whether the band `fundamental` holds a loud note's own fundamental that its bite left weak: the bite lit it far
-/// under its loudest band, yet it rings `later` nearly as loud as the loudest does, as a bow settles into the string.
-bool IsWeakFundamental(std::span<const float> burst, std::span<const float> later, std::size_t fundamental) {
-    if (fundamental < kHeldNeighbours || fundamental + kHeldNeighbours >= burst.size())
-        return false;
-    const auto near = [&](std::span<const float> levels) {
-        return std::ranges::max(levels.subspan(fundamental - kHeldNeighbours, 2 * kHeldNeighbours + 1));
-    };
-    return near(burst) < std::ranges::max(burst) - kPartialDepth &&
-           near(later) >= std::ranges::max(later) - kPartialDepth;
 }
 
 /// How loud each pitch of a melody sounds through slices `first` to `end`, from the lowest up by a step each: the sum
@@ -794,8 +805,6 @@ Beneath ComesInBeneath(const Spectrogram& spectrogram, std::size_t attack, const
     const auto cells = [&](const std::vector<float>& of, std::size_t slice, std::size_t band, std::size_t count) {
         return std::span(of).subspan(slice * bands + band, count);
     };
-    const std::size_t fundamental = OctaveBeneath(spectrogram, lowest);
-    const bool weakFundamental = IsWeakFundamental(wake.Burst, wake.Later, fundamental);
     float lit = 0, dark = 0;  // what the bands gain, and what those gain that gain more than they had held
     struct Gaining {
         std::size_t Band;
@@ -803,7 +812,7 @@ Beneath ComesInBeneath(const Spectrogram& spectrogram, std::size_t attack, const
     };
     std::vector<Gaining> gaining;
     for (std::size_t band = 1; band + 1 < lowest; ++band) {
-        if (weakFundamental && band + 2 * kHeldNeighbours >= fundamental && band <= fundamental + 2 * kHeldNeighbours)
+        if (wake.NearWeakFundamental(band))
             continue;
         float kept = 0, keeps = std::numeric_limits<float>::max();
         for (std::size_t slice = attack - kEchoReach; slice <= attack + kBurstSlices; ++slice)
@@ -885,41 +894,35 @@ std::size_t EmergesBeneath(const Spectrogram& spectrogram, std::size_t attack, c
     // regained from its trough are measured on that. Whether it keeps more than it held before the attack is asked of
     // what its beating partials keep: a beat empties the band only for a moment around each trough.
     // What a partial held through the burst keeps 700 to 900 ms on is measured in the same way.
-    std::vector<float> before(bands), beating(bands, std::numeric_limits<float>::max());
+    const auto keepsBeating = [&](std::size_t band, std::size_t from, std::size_t end) {
+        float least = std::numeric_limits<float>::max();
+        for (std::size_t slice = from; slice < end; ++slice) {
+            float crest = 0;
+            for (std::size_t near = slice - kBeatTrough; near <= slice + kBeatTrough; ++near)
+                crest = std::max(crest, cell(near, band));
+            least = std::min(least, crest);
+        }
+        return least;
+    };
+    std::vector<float> before(bands), beating(bands), lasting(bands);
     const std::size_t heldEnd = attack + kHeldFrom + kHeldSlices;
     const bool lasts = held && heldEnd + kBeatTrough <= spectrogram.Cells.size() / bands;
-    std::vector<float> lasting(bands, lasts ? std::numeric_limits<float>::max() : 0.0f);
     for (std::size_t band = 0; band < bands; ++band) {
-        for (std::size_t slice = attack + kHeldFrom; lasts && slice < heldEnd; ++slice) {
-            float crest = 0;
-            for (std::size_t near = slice - kBeatTrough; near <= slice + kBeatTrough; ++near)
-                crest = std::max(crest, cell(near, band));
-            lasting[band] = std::min(lasting[band], crest);
-        }
+        if (lasts)
+            lasting[band] = keepsBeating(band, attack + kHeldFrom, heldEnd);
         for (std::size_t slice = attack - kEchoReach; slice + kPeakReach <= attack; ++slice)
             before[band] = std::max(before[band], cell(slice, band));
-        for (std::size_t slice = attack + kSwellSlices; slice < attack + kSwellSlices + kHeldOnSlices; ++slice) {
-            float crest = 0;
-            for (std::size_t near = slice - kBeatTrough; near <= slice + kBeatTrough; ++near)
-                crest = std::max(crest, cell(near, band));
-            beating[band] = std::min(beating[band], crest);
-        }
+        beating[band] = keepsBeating(band, attack + kSwellSlices, attack + kSwellSlices + kHeldOnSlices);
     }
     const std::size_t lowest = wake.Lowest;
     const auto fall = [&](std::size_t band) { return burst[band] - later[band]; };
-    const std::size_t fundamental = OctaveBeneath(spectrogram, lowest);
-    const bool weakFundamental = IsWeakFundamental(burst, later, fundamental);
-    const auto nearFundamental = [&](std::size_t band) {
-        return weakFundamental && band + 2 * kHeldNeighbours >= fundamental &&
-               band <= fundamental + 2 * kHeldNeighbours;
-    };
     std::vector<std::size_t> emerging;
     float kept = 0;
     std::size_t heldBands = 0;
     for (std::size_t band = kBandsApart; band + kBandsApart < lowest; ++band) {
         const std::size_t below = band - kBandsApart, above = band + kBandsApart;
         const float lit = burst[band] - std::max(burst[below], burst[above]);
-        const bool holds = lasts && lasting[band] - before[band] >= kHeldAbove && !nearFundamental(band);
+        const bool holds = lasts && lasting[band] - before[band] >= kHeldAbove && !wake.NearWeakFundamental(band);
         if ((lit <= 0 || (holds && lit <= kHeldLit)) && beating[band] > before[band] &&
             fall(band) < std::min(fall(below), fall(above))) {
             emerging.push_back(band);
