@@ -874,103 +874,165 @@ Beneath ComesInBeneath(const Spectrogram& spectrogram, std::size_t attack, const
     return {};
 }
 
-/// Where a soft note struck just after a strong attack, beneath its lowest partial, began, or 0. The attack's burst
-/// lights every band beneath that partial for a while, and the note's own rise is lost in it, but its partials emerge
-/// from it: a band that the burst lit no more than the bands a few away, that keeps more 300 ms on than it held before
-/// the attack and has fallen less from the burst than those bands, is such a partial. The note was struck where those
-/// bands were lowest together, and from there they regain their level, together, for the note lifts them all. A struck
-/// note's bands are as loud just after it as they are for most of the while later, where a bell's lower partials, lit
-/// by its own strike, beat and swell back for longer. Bands that were lowest just after the attack's peak and still
-/// lit far above what they held before it rose with the attack, as a rolled chord's low note does, and no note came in.
-/// Read `held`, a band that the burst lit a little above those bands counts too, if it still keeps more 700 ms on than
-/// it held before the attack, as a partial held through a long echo does; the bands must then regain half as much but
-/// mostly keep more above their trough.
-std::size_t EmergesBeneath(const Spectrogram& spectrogram, std::size_t attack, const Wake& wake, bool held) {
-    const std::size_t bands = spectrogram.Bands;
-    const auto cell = [&](std::size_t slice, std::size_t band) { return spectrogram.Cells[slice * bands + band]; };
-    const std::vector<float>& burst = wake.Burst;
-    const std::vector<float>& later = wake.Later;
-    // What a band keeps later is the least that it is there, and how far it has fallen from the burst and what it has
-    // regained from its trough are measured on that. Whether it keeps more than it held before the attack is asked of
-    // what its beating partials keep: a beat empties the band only for a moment around each trough.
-    // What a partial held through the burst keeps 700 to 900 ms on is measured in the same way.
-    const auto keepsBeating = [&](std::size_t band, std::size_t from, std::size_t end) {
+/// What a strong attack's wake keeps in each band for hearing a soft note whose partials emerge from its burst: the
+/// most that the band held in the 150 ms before the attack, and what its beating partials keep 300 to 500 ms on, and
+/// 700 to 900 ms on where the song lasts so long. What a band keeps later is the least that it is there; a beat empties
+/// the band only for a moment around each trough, so the least is read of the crests either side of each slice.
+class Emergence {
+public:
+    Emergence(const Spectrogram& spectrogram, std::size_t attack, const Wake& wake)
+        : spectrogram_(spectrogram),
+          attack_(attack),
+          wake_(wake),
+          before_(spectrogram.Bands),
+          beating_(spectrogram.Bands) {
+        const std::size_t bands = spectrogram.Bands, heldEnd = attack + kHeldFrom + kHeldSlices;
+        if (heldEnd + kBeatTrough <= spectrogram.Cells.size() / bands)
+            lasting_.resize(bands);
+        for (std::size_t band = 0; band < bands; ++band) {
+            for (std::size_t slice = attack - kEchoReach; slice + kPeakReach <= attack; ++slice)
+                before_[band] = std::max(before_[band], Cell(slice, band));
+            beating_[band] = KeepsBeating(band, attack + kSwellSlices, attack + kSwellSlices + kHeldOnSlices);
+            if (!lasting_.empty())
+                lasting_[band] = KeepsBeating(band, attack + kHeldFrom, heldEnd);
+        }
+    }
+
+    /// Where a soft note emerging from the burst began, or 0: a note struck just after the attack, or else one held
+    /// through a longer echo of the burst.
+    std::size_t SoftNote() const {
+        const std::size_t struck = StruckNote();
+        return struck > 0 ? struck : HeldNote();
+    }
+
+private:
+    /// Where a soft note struck just after the attack, beneath its lowest partial, began, or 0. The burst lights every
+    /// band beneath that partial for a while, and the note's own rise is lost in it, but its partials emerge from it: a
+    /// band that the burst lit no more than the bands a few away, that keeps more 300 ms on than it held before the
+    /// attack and has fallen less from the burst than those bands, is such a partial. The note was struck where those
+    /// bands were lowest together, and from there they regain their level, together, for the note lifts them all. A
+    /// struck note's bands are as loud just after it as they are for most of the while later, where a bell's lower
+    /// partials, lit by its own strike, beat and swell back for longer. Bands that were lowest just after the attack's
+    /// peak and still lit far above what they held before it rose with the attack, as a rolled chord's low note does,
+    /// and no note came in.
+    std::size_t StruckNote() const {
+        const Picked picked = Pick([](std::size_t, float lit) { return lit <= 0; });
+        if (picked.Kept < kEmerged)
+            return 0;
+        // The partials of a struck note may beat and crest above their start now and then, but they mostly stay under
+        // it; a bell's lower partials are louder later for most of the while. Yet they mostly stay above their trough,
+        // for the note lifts them together from there; where they mostly keep no more later, some only regained what a
+        // beat or a limiter took from a partial that rang on, while the rest faded, as the loud note's thump and its
+        // room's echo do.
+        // Where they were lowest just after the loud note's peak, yet each still held far more there than before the
+        // attack, they never fell back from the burst but rose with it: a chord's low note, rolled by the hand a moment
+        // after its top one, is one strike with it. A note struck after the burst lifts its partials from about what
+        // they held before, for the burst's fade has left little more in them.
+        float lit = 0;
+        for (const std::size_t band : picked.Bands)
+            lit += Cell(picked.Trough, band) - before_[band];
+        const bool rolled =
+            picked.Trough <= attack_ + kRolledIn && lit >= kStillLit * static_cast<float>(picked.Bands.size());
+        return picked.Regained >= kEmerged && picked.Struck >= picked.Mostly &&
+                       picked.Mostly - picked.AtTrough >= kRegainedAll && !rolled
+                   ? picked.Trough
+                   : 0;
+    }
+
+    /// Where a soft note held through a longer echo of the burst began, or 0: read so, a band that the burst lit a
+    /// little above the bands a few away counts too, if it still keeps more 700 ms on than it held before the attack,
+    /// as a partial held through the echo does, unless it is the loud note's own weak fundamental. Two bands at least
+    /// must last so, and the trough must lie 40 ms after the attack or later, for the echo's first fall is no note's.
+    /// The bands then need regain only half as much, but must mostly keep more above their trough, together and for
+    /// each band picked: a bell's lower partials swelling back lift only a few of the many bands picked, and a
+    /// limiter's regain lifts two of them by less.
+    std::size_t HeldNote() const {
+        if (lasting_.empty())
+            return 0;
+        const auto lasts = [&](std::size_t band) {
+            return lasting_[band] - before_[band] >= kHeldAbove && !wake_.NearWeakFundamental(band);
+        };
+        const Picked picked =
+            Pick([&](std::size_t band, float lit) { return lit <= 0 || (lit <= kHeldLit && lasts(band)); });
+        const auto lasting = std::ranges::count_if(picked.Bands, lasts);
+        if (picked.Kept < kEmerged || static_cast<std::size_t>(lasting) < kHeldBands)
+            return 0;
+        return picked.Trough >= attack_ + kTroughLate && picked.Regained >= kRegainedHeld &&
+                       picked.Struck >= picked.Mostly &&
+                       picked.Mostly - picked.AtTrough >=
+                           std::max(kRegainedTogether, kRegainedEach * static_cast<float>(picked.Bands.size()))
+                   ? picked.Trough
+                   : 0;
+    }
+
+    /// The bands beneath the attack's lowest partial that a reading takes for a soft note's partials, and how they
+    /// fare together.
+    struct Picked {
+        std::vector<std::size_t> Bands;
+        float Kept = 0;          // what they keep 300 to 500 ms on above what they held before the attack, all told
+        std::size_t Trough = 0;  // the slice where they were lowest together, within the burst's reach
+        float AtTrough = 0;      // their level there, all told
+        float Regained = 0;      // what they regain from it by 300 ms on, all told
+        float Struck = 0;        // their level at its most just after the trough
+        float Mostly = 0;        // and what it mostly is 300 to 500 ms on
+    };
+
+    float Cell(std::size_t slice, std::size_t band) const {
+        return spectrogram_.Cells[slice * spectrogram_.Bands + band];
+    }
+
+    float KeepsBeating(std::size_t band, std::size_t from, std::size_t end) const {
         float least = std::numeric_limits<float>::max();
         for (std::size_t slice = from; slice < end; ++slice) {
             float crest = 0;
             for (std::size_t near = slice - kBeatTrough; near <= slice + kBeatTrough; ++near)
-                crest = std::max(crest, cell(near, band));
+                crest = std::max(crest, Cell(near, band));
             least = std::min(least, crest);
         }
         return least;
-    };
-    std::vector<float> before(bands), beating(bands), lasting(bands);
-    const std::size_t heldEnd = attack + kHeldFrom + kHeldSlices;
-    const bool lasts = held && heldEnd + kBeatTrough <= spectrogram.Cells.size() / bands;
-    for (std::size_t band = 0; band < bands; ++band) {
-        if (lasts)
-            lasting[band] = keepsBeating(band, attack + kHeldFrom, heldEnd);
-        for (std::size_t slice = attack - kEchoReach; slice + kPeakReach <= attack; ++slice)
-            before[band] = std::max(before[band], cell(slice, band));
-        beating[band] = keepsBeating(band, attack + kSwellSlices, attack + kSwellSlices + kHeldOnSlices);
     }
-    const std::size_t lowest = wake.Lowest;
-    const auto fall = [&](std::size_t band) { return burst[band] - later[band]; };
-    std::vector<std::size_t> emerging;
-    float kept = 0;
-    std::size_t heldBands = 0;
-    for (std::size_t band = kBandsApart; band + kBandsApart < lowest; ++band) {
-        const std::size_t below = band - kBandsApart, above = band + kBandsApart;
-        const float lit = burst[band] - std::max(burst[below], burst[above]);
-        const bool holds = lasts && lasting[band] - before[band] >= kHeldAbove && !wake.NearWeakFundamental(band);
-        if ((lit <= 0 || (holds && lit <= kHeldLit)) && beating[band] > before[band] &&
-            fall(band) < std::min(fall(below), fall(above))) {
-            emerging.push_back(band);
-            kept += beating[band] - before[band];
-            heldBands += holds ? 1 : 0;
+
+    /// The bands that keep more later than they held before the attack and have fallen less from the burst than the
+    /// bands a few away, of those that `counts`, given how far the burst lit each above those bands.
+    Picked Pick(const auto& counts) const {
+        const std::vector<float>& burst = wake_.Burst;
+        const std::vector<float>& later = wake_.Later;
+        const auto fall = [&](std::size_t band) { return burst[band] - later[band]; };
+        Picked picked;
+        for (std::size_t band = kBandsApart; band + kBandsApart < wake_.Lowest; ++band) {
+            const std::size_t below = band - kBandsApart, above = band + kBandsApart;
+            if (counts(band, burst[band] - std::max(burst[below], burst[above])) && beating_[band] > before_[band] &&
+                fall(band) < std::min(fall(below), fall(above))) {
+                picked.Bands.push_back(band);
+                picked.Kept += beating_[band] - before_[band];
+            }
         }
+        const auto level = [&](std::size_t slice) {
+            return std::accumulate(picked.Bands.begin(), picked.Bands.end(), 0.0f,
+                                   [&](float sum, std::size_t band) { return sum + Cell(slice, band); });
+        };
+        picked.Trough = attack_ + 1;
+        for (std::size_t slice = attack_ + 1; slice <= attack_ + kStrikeReach; ++slice) {
+            if (level(slice) < level(picked.Trough))
+                picked.Trough = slice;
+        }
+        picked.AtTrough = level(picked.Trough);
+        for (const std::size_t band : picked.Bands)
+            picked.Regained += std::max(0.0f, later[band] - Cell(picked.Trough, band));
+        for (std::size_t slice = picked.Trough; slice <= picked.Trough + kStrikeReach; ++slice)
+            picked.Struck = std::max(picked.Struck, level(slice));
+        std::vector<float> swelling;
+        for (std::size_t slice = attack_ + kSwellSlices; slice < attack_ + kSwellSlices + kHeldOnSlices; ++slice)
+            swelling.push_back(level(slice));
+        picked.Mostly = Percentile(swelling, 50, 1);
+        return picked;
     }
-    if (kept < kEmerged || (held && heldBands < kHeldBands))
-        return 0;
-    const auto level = [&](std::size_t slice) {
-        return std::accumulate(emerging.begin(), emerging.end(), 0.0f,
-                               [&](float sum, std::size_t band) { return sum + cell(slice, band); });
-    };
-    std::size_t trough = attack + 1;
-    for (std::size_t slice = attack + 1; slice <= attack + kStrikeReach; ++slice) {
-        if (level(slice) < level(trough))
-            trough = slice;
-    }
-    float regained = 0, struck = 0;
-    for (const std::size_t band : emerging)
-        regained += std::max(0.0f, later[band] - cell(trough, band));
-    for (std::size_t slice = trough; slice <= trough + kStrikeReach; ++slice)
-        struck = std::max(struck, level(slice));
-    // The partials of a struck note may beat and crest above their start now and then, but they mostly stay under it;
-    // a bell's lower partials are louder later for most of the while. Yet they mostly stay above their trough, for the
-    // note lifts them together from there; where they mostly keep no more later, some only regained what a beat or a
-    // limiter took from a partial that rang on, while the rest faded, as the loud note's thump and its room's echo do.
-    std::vector<float> swelling;
-    for (std::size_t slice = attack + kSwellSlices; slice < attack + kSwellSlices + kHeldOnSlices; ++slice)
-        swelling.push_back(level(slice));
-    const float mostly = Percentile(swelling, 50, 1);
-    if (held) {
-        return trough >= attack + kTroughLate && regained >= kRegainedHeld && struck >= mostly &&
-                       mostly - level(trough) >=
-                           std::max(kRegainedTogether, kRegainedEach * static_cast<float>(emerging.size()))
-                   ? trough
-                   : 0;
-    }
-    // Where they were lowest just after the loud note's peak, yet each still held far more there than before the
-    // attack, they never fell back from the burst but rose with it: a chord's low note, rolled by the hand a moment
-    // after its top one, is one strike with it. A note struck after the burst lifts its partials from about what they
-    // held before, for the burst's fade has left little more in them.
-    float lit = 0;
-    for (const std::size_t band : emerging)
-        lit += cell(trough, band) - before[band];
-    const bool rolled = trough <= attack + kRolledIn && lit >= kStillLit * static_cast<float>(emerging.size());
-    return regained >= kEmerged && struck >= mostly && mostly - level(trough) >= kRegainedAll && !rolled ? trough : 0;
-}
+
+    const Spectrogram& spectrogram_;
+    std::size_t attack_;
+    const Wake& wake_;
+    std::vector<float> before_, beating_, lasting_;
+};
 
 std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) {
     const double sliceSeconds = spectrogram.SliceSeconds;
@@ -1225,9 +1287,8 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
                 *found = std::min(*found, at);
         } else if (from > 0 && !rose && (lit >= kLitBeneath || dark >= kDarkBeneath)) {
             beneath.push_back(at);
-        } else if (std::size_t struck = EmergesBeneath(spectrogram, attack, *wake, false);
-                   (struck > 0 || (struck = EmergesBeneath(spectrogram, attack, *wake, true)) > 0) &&
-                   near(comesInAt(struck)) == onsets.end()) {
+        } else if (const std::size_t struck = Emergence(spectrogram, attack, *wake).SoftNote();
+                   struck > 0 && near(comesInAt(struck)) == onsets.end()) {
             beneath.push_back(comesInAt(struck));
         } else if (from > 0 && rose && struck == 0) {
             beneath.push_back(at);
