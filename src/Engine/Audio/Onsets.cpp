@@ -60,7 +60,13 @@
 // than it brings, but it lifts all of them at once, far above the median flux around it, where a beating partial swells
 // alone: nine times over, or three times over as in sparse music if a hammer's or a pluck's knock lifts many bands at
 // once, however soft its partials are. Where the music is dense, it need not top the mean flux around it, which those
-// louder notes set and lift as a loud attack lifts the mean in its wake.
+// louder notes set and lift as a loud attack lifts the mean in its wake. Where the music is wholly sparse, a peak need
+// stand out neither three times over from the median around it nor from the song's strong attacks and the flux that it
+// mostly has, if it tops twice the mean and the median flux around it, three fifths of its rise lift its bands above
+// what they held, and they keep an eighth of it for 60 ms: an organ's chord held into the next, and the hall's echo of
+// it, keep lit the partials that the next chord shares with it, so a softer chord lifts few bands and stands out little
+// from the flicker of the hiss around it, but what it lifts is new and lasts, where a vibrato's crest mostly regains
+// what its partials held a moment before and the hiss's flicker keeps nothing.
 //
 // A strong attack that lifts a band 8 dB over the 80 ms before, and tops the flux of the 100 ms before it, as the first
 // echoes of a loud attack do not, need not lift its bands above what they held: a note bowed a semitone from a louder
@@ -192,6 +198,8 @@ constexpr std::size_t kHeldNeighbours = 1;  // bands either side whose held leve
                                             // vibrato of half a semitone moves a partial, and a new note further
 constexpr int kFreshReach = 2;              // slices before it, and one after, where that rise may peak
 constexpr float kFreshShare = 0.4f;         // of a sparse peak's flux, that must be a rise above the held level
+constexpr float kLitAnewShare = 0.6f;       // or most of it, where a chord need not stand out as far, if wholly sparse
+constexpr float kLitAnewAbove = 2;          // times the mean and the median flux around it that such a chord tops
 constexpr std::size_t kLastingSlices = 6;   // that a note keeps its level for; a burst, smeared by the window, does not
 constexpr float kLastingShare = 0.125f;     // of a peak's flux that it must keep, just after a strong attack
 constexpr float kSparseLocalMedians = 3;    // times the median flux around it that a peak must top, if sparse
@@ -1240,10 +1248,17 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
         const float margin = std::max(prominence, sparseness[slice] * kSparseProminence * strong);
         std::optional<bool> newNote;  // asked at most once, for the pitch is costly to hear
         const auto bringsNewNoteHere = [&] { return newNote ? *newNote : *(newNote = bringsNewNote(slice)); };
+        // Where the music is wholly sparse, an organ's chord held into the next, and the hall's echo of it, keep lit
+        // the partials that the next chord shares with it, so a softer chord lifts few bands and stands out little from
+        // the flicker around it; but most of what it lifts is new and lasts, where a vibrato's crest mostly regains
+        // what its partials held a moment before and the hiss's flicker keeps nothing.
+        const bool litAnew = sparseness[slice] >= 1 && freshShare(slice) >= kLitAnewShare &&
+                             rise[slice] > kLitAnewAbove * std::max(Mean(around), median) &&
+                             flux.LastingRise[slice] >= kLastingShare * rise[slice];
         return (rise[slice] > lifted + std::max(margin, sparseness[slice] * kSparseMedians * flicker) ||
-                bringsNewNoteHere()) &&
+                bringsNewNoteHere() || litAnew) &&
                (rise[slice] > sparseness[slice] * kSparseLocalMedians * std::min(median, medianBefore(slice)) ||
-                topsCrests(slice)) &&
+                topsCrests(slice) || litAnew) &&
                (freshShare(slice) >= sparseness[slice] * kFreshShare || risesOverEcho(slice) || bringsNewNoteHere() ||
                 topsCrests(slice)) &&
                (struckAnew || renews(slice)) && clearsHissAtStart(slice) &&

@@ -1154,6 +1154,41 @@ TEST(Onsets, BowedNotesSwellingInSlowlyAfterTheLastOnesEchoAreFoundOnceEach) {
     }
 }
 
+TEST(Onsets, SoftOrganChordsHeldIntoOneAnotherInAHallAreFoundOnceEach) {
+    // Organ chords 2.4 to 3.2 s apart, each pipe speaking in over 15 ms and held until the next chord, then fading in
+    // the hall's echo; every fourth chord is loud and the rest 8 to 12 dB softer, over white hiss 25 to 31 dB under the
+    // loud ones. Most keep two pitches of the last chord, which the echo and the held pipes leave lit, so a soft one
+    // lifts few bands and its rise stands less than three times above the flicker of the hiss around it; but most of
+    // that rise lifts bands above what they held, and they keep it, where a vibrato's crest only regains what its
+    // partials held a moment before and the hiss's flicker keeps nothing.
+    constexpr double kChords[][3] = {{262, 330, 392}, {220, 262, 330}, {175, 220, 262}, {196, 247, 294},
+                                     {262, 330, 392}, {220, 262, 330}, {175, 220, 262}, {196, 247, 294}};  // Hz
+    constexpr std::array kApart{2.5, 2.8, 3.1, 2.4, 2.9, 2.6, 3.2};                                        // seconds
+    const struct {
+        double Soft, Hiss, Echo;  // the soft chords' gain and the hiss's against the loud ones, and seconds
+    } kCases[] = {{0.25, 0.007, 0.3}, {0.3, 0.01, 0.6}, {0.35, 0.014, 0.3}, {0.4, 0.014, 0.6}};
+    const std::vector<double> starts = Starts(0.5, kApart);
+    const TempFolder folder;
+    for (const auto& [soft, hiss, echo] : kCases) {
+        SCOPED_TRACE(
+            fmt::format("soft chords {:.0f} dB under, the echo fading over {} s", -20 * std::log10(soft), echo));
+        WhiteNoise random(7);
+        const auto file = Recording::Write(folder / "organ.wav", starts.back() + 3, 44'100, [&](double time) {
+            double sound = hiss * random();
+            for (std::size_t chord = 0; chord < starts.size() && starts[chord] <= time; ++chord) {
+                const double age = time - starts[chord];
+                const double held = chord + 1 < starts.size() ? starts[chord + 1] - starts[chord] : 2;
+                const double level = (chord % 4 == 0 ? 1 : soft) * std::min(1.0, age / 0.015) *
+                                     (age < held ? 1 : std::exp(-(age - held) / echo));
+                for (const double pitch : kChords[chord])
+                    sound += 0.1 * level * Harmonics(pitch, age, 6);
+            }
+            return sound;
+        });
+        ExpectOnsetsAt(file, starts);
+    }
+}
+
 TEST(Onsets, ASlowSoloEndingInItsRoomsRumbleAloneHasNoOnsetInTheRumble) {
     // Notes struck with a knock 2.5 s apart, each fading over a second in a small room, over the room's rumble, and
     // then a minute of the rumble alone: white noise through two low passes at 350 Hz, so that it sounds in the lowest
