@@ -40,12 +40,19 @@
 // as a bow settles into the string: where the lowest band that keeps a good share of it and the band that keeps most
 // are both partials that the bite lit, or the band beside one that vibrato reaches, or where that lowest band holds a
 // harmonic of the band that the bite lit loudest, its pitch, as the upper partials do that swell in after a scratchy
-// bite which lit the pitch alone. A new note brings partials of its own, and its fundamental is seldom one of the loud
-// note's, nor a harmonic of it, for a soft note beneath a loud one lies under its pitch. Either way it must lift a band
-// by 3.5 dB so above the loudest that it was in the 80 ms before, or keep some of its rise for 200 ms clear of the
-// hiss, for a limiter letting its gain back up after the burst, and a hall's echo of the burst swelling in, only lift
-// the bands back towards what the burst had lit, and keep none of that for so long. Nor does what the loud note's own
-// swell keeps count there: an organ's pipe still speaks into its partials a moment after its attack, and never fades.
+// bite which lit the pitch alone. Where the loud attack was heard as a note and two bands or more swell 3.5 dB so above
+// the loudest that they and their neighbours were in the 80 ms before, past all that the bite lit, its pitch may also
+// swell on with upper partials that the bite left far under, or in a hall whose echo of the note before still rings
+// louder than the bite: where the band that keeps most is the band that the bite lifted most above what it held before
+// the attack, or the band beside it, or a harmonic of it, and no band beneath that pitch keeps a good share, it is that
+// note's own swell too, for the bow drives its partials past the bite together, where a note struck just after it
+// renews one band so at most among those that the loud one left ringing. A new note brings partials of its own, and its
+// fundamental is seldom one of the loud note's, nor a harmonic of it, for a soft note beneath a loud one lies under its
+// pitch. Either way it must lift a band by 3.5 dB so above the loudest that it was in the 80 ms before, or keep some of
+// its rise for 200 ms clear of the hiss, for a limiter letting its gain back up after the burst, and a hall's echo of
+// the burst swelling in, only lift the bands back towards what the burst had lit, and keep none of that for so long.
+// Nor does what the loud note's own swell keeps count there: an organ's pipe still speaks into its partials a moment
+// after its attack, and never fades.
 //
 // Every peak in sparse music must stand out from that median as well, three times over, for the bands of a held note
 // swell in turn there with its vibrato; or from the median of the 100 ms before it if that is less, for a note bowed in
@@ -223,6 +230,8 @@ constexpr float kKnockBands = 14;           // that rise so at once under a hamm
                                             // than the beating partials of a note or a chord swell together
 constexpr float kStruckBands = 4;           // that a strong attack renews by 3.5 dB at once when it is struck, where a
                                             // bowed note's crest renews three at most
+constexpr float kSwellingBands = 2;         // that a bowed note's own partials renew so at once as they swell past its
+                                            // bite, where a note struck just after it renews one
 constexpr double kShortestBeat = 0.1, kLongestBeat = 0.5;  // seconds, the song's beat that is sought
 constexpr double kBeatStep = 0.002;                        // seconds between the beats tried
 constexpr double kOnBeat = 0.02;                           // seconds off a whole number of beats, at most
@@ -710,15 +719,33 @@ bool IsHarmonic(const Spectrogram& spectrogram, std::size_t band, std::size_t pi
     return false;
 }
 
+/// The band that a strong attack's bite lifted most above what it held before the attack, the pitch of the note that it
+/// began, if it lifted any: in a hall, the note before may still ring louder than the bite in bands of its own.
+std::optional<std::size_t> PitchLitAnew(const Spectrogram& spectrogram, std::span<const float> bite,
+                                        std::size_t attack) {
+    const std::size_t bands = spectrogram.Bands;
+    std::vector<float> held(bands);
+    for (std::size_t slice = attack - std::min(attack, kEchoReach); slice + kPeakReach <= attack; ++slice)
+        std::ranges::transform(held, std::span(spectrogram.Cells).subspan(slice * bands, bands), held.begin(), Most);
+    std::vector<float> anew(bands);
+    std::ranges::transform(bite, held, anew.begin(), std::minus<float>());
+    const auto pitch = std::ranges::max_element(anew);
+    return *pitch > 0 ? std::optional(static_cast<std::size_t>(pitch - anew.begin())) : std::nullopt;
+}
+
 /// Whether the note that its bands hold on at `slice`, in the wake of the louder `attack`, is the attack's own note
 /// swelling after its bite, as a bow settles into the string: its lowest partial, the lowest band that keeps a good
 /// share of the most that any keeps, and the band that keeps most are both partials that the bite lit, or the band
 /// beside one that vibrato reaches; or that lowest band holds a harmonic of the band that the bite lit loudest, the
 /// note's pitch, for a bow's scratch may light that alone and the note's upper partials then swell in. A new note
 /// brings partials of its own, and its lowest, its fundamental, is seldom one of the loud note's, nor one of their
-/// harmonics, for a soft note beneath a loud one lies under its pitch.
+/// harmonics, for a soft note beneath a loud one lies under its pitch. Where the attack was heard as a note and the
+/// peak's partials swell past all that the bite lit together, `swellsPastBite`, its pitch may also swell on with upper
+/// partials that the bite left far under, or in a hall whose echo of the note before still rings louder than the bite:
+/// then the band that keeps most is the pitch that the bite lit anew, or the band beside it, or a harmonic of it, and
+/// no band beneath that pitch keeps a good share.
 bool IsOwnSwell(const Spectrogram& spectrogram, std::span<const float> heldOnBands, std::size_t slice,
-                std::size_t attack) {
+                std::size_t attack, bool swellsPastBite) {
     const std::size_t bands = spectrogram.Bands;
     if (attack + kBurstSlices >= spectrogram.Cells.size() / bands)
         return false;
@@ -731,11 +758,20 @@ bool IsOwnSwell(const Spectrogram& spectrogram, std::span<const float> heldOnBan
     };
     const std::span kept = heldOnBands.subspan(slice * bands, bands);
     const auto most = std::ranges::max_element(kept);
+    if (*most <= 0)
+        return false;
     const auto lowest = std::ranges::find_if(kept, [&](float keeps) { return keeps >= kHeldPartialShare * *most; });
     const auto lowestBand = static_cast<std::size_t>(lowest - kept.begin());
+    const auto mostBand = static_cast<std::size_t>(most - kept.begin());
     const auto pitch = static_cast<std::size_t>(std::ranges::max_element(bite) - bite.begin());
-    return *most > 0 && ((lit(lowestBand) && lit(static_cast<std::size_t>(most - kept.begin()))) ||
-                         IsHarmonic(spectrogram, lowestBand, pitch));
+    if ((lit(lowestBand) && lit(mostBand)) || IsHarmonic(spectrogram, lowestBand, pitch))
+        return true;
+    const std::optional<std::size_t> own = swellsPastBite ? PitchLitAnew(spectrogram, bite, attack) : std::nullopt;
+    if (!own || lowestBand + kHeldNeighbours < *own)
+        return false;
+    return std::ranges::any_of(
+        std::views::iota(*own - std::min(*own, kHeldNeighbours), *own + kHeldNeighbours + 1),
+        [&](std::size_t near) { return mostBand == near || IsHarmonic(spectrogram, mostBand, near); });
 }
 
 /// How loud each pitch of a melody sounds through slices `first` to `end`, from the lowest up by a step each: the sum
@@ -1061,12 +1097,24 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
         return std::ranges::max(Around(rise, slice, kMeanReach, 0)) > std::max(rise[slice], kStrongShare * strong) &&
                flux.LastingRise[slice] >= kLastingShare * rise[slice];
     };
-    // As far as the music is sparse, what the louder note's own swell holds on in its wake is no soft note's.
+    // The flux peaks about two slices after the attack has entered the window.
+    const auto onsetAt = [&](std::size_t peak) { return (static_cast<double>(peak) - kPeakLate) * sliceSeconds; };
+    const auto peakOf = [&](double onset) {
+        return static_cast<std::size_t>(std::lround(onset / sliceSeconds)) + kPeakLate;
+    };
+    std::vector<double> onsets;
+    const auto lastHeard = [&]() -> std::size_t {  // the peak of the last onset heard, or 0
+        return onsets.empty() ? 0 : peakOf(onsets.back());
+    };
+    // As far as the music is sparse, what the louder note's own swell holds on in its wake is no soft note's. Where
+    // that note was heard and two bands or more swell 3.5 dB so past all that its bite lit, the swell may be its
+    // pitch's own.
     const auto heldOnInWake = [&](std::size_t slice) {
         const std::span before = Around(rise, slice, kMeanReach, 0);
         const std::size_t attack =
             slice + 1 - before.size() + static_cast<std::size_t>(std::ranges::max_element(before) - before.begin());
-        return (IsOwnSwell(spectrogram, flux.HeldOnBands, slice, attack) ? 1 - sparseness[slice] : 1) *
+        const bool swellsPastBite = lastHeard() == attack && flux.Struck[slice] >= kSwellingBands;
+        return (IsOwnSwell(spectrogram, flux.HeldOnBands, slice, attack, swellsPastBite) ? 1 - sparseness[slice] : 1) *
                flux.HeldOn[slice];
     };
     // A soft note of another voice keeps the pulse of the strong attacks around it, on their half-beats. A single one
@@ -1106,15 +1154,6 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
     // Yet a new note brings a pitch of its own: one that barely sounded since that attack, and lies beyond the
     // vibrato's reach from the pitch that the last note brought. Where notes overlap, the crest of one that came in
     // under the last may be where it takes over, but its pitch is the one that its own onset brought.
-    // The flux peaks about two slices after the attack has entered the window.
-    const auto onsetAt = [&](std::size_t peak) { return (static_cast<double>(peak) - kPeakLate) * sliceSeconds; };
-    const auto peakOf = [&](double onset) {
-        return static_cast<std::size_t>(std::lround(onset / sliceSeconds)) + kPeakLate;
-    };
-    std::vector<double> onsets;
-    const auto lastHeard = [&]() -> std::size_t {  // the peak of the last onset heard, or 0
-        return onsets.empty() ? 0 : peakOf(onsets.back());
-    };
     const auto bringsNewPitch = [&](std::size_t slice, std::size_t attack) {
         const std::size_t last = lastHeard();
         const Gain gain = GainingPitch(spectrogram, peaks, attack, slice);

@@ -915,8 +915,8 @@ TEST(Onsets, ABowedNoteSwellingAfterItsBiteIsFoundOnceAndASoftNoteBeneathItIsFou
     // room's echo once the bow stops. The bow's bite is a short scratch, and from 70 ms in its partials swell over 60
     // ms and keep that level: either the bow drives the note harder, all three partials by 8 dB in the bands that the
     // bite lit, or the scratch lit the pitch alone and the three upper partials swell in from 10 dB under, in bands
-    // that the bite left dark. With or without a soft bowed note an octave and a fifth beneath, 80 ms after the loud
-    // one, 20 dB under it.
+    // that the bite left dark, or the bow drives the pitch harder by 8 dB as its two upper partials swell in from 20 dB
+    // under. With or without a soft bowed note an octave and a fifth beneath, 80 ms after the loud one, 20 dB under it.
     constexpr std::array kSteps{0, 5, 11, 8, 2, 7, 4, 9, 1, 6, 10, 0};    // semitones above the first note
     constexpr double kFirst = 0.5, kApart = 3, kHeld = 2.5, kRing = 0.7;  // seconds
     constexpr double kSwellFrom = 0.07, kSwellFor = 0.06, kLate = 0.08;
@@ -928,8 +928,10 @@ TEST(Onsets, ABowedNoteSwellingAfterItsBiteIsFoundOnceAndASoftNoteBeneathItIsFou
         double Fundamental, Upper;  // each partial's level before the swell, against its level after it
         double After;               // what the swell brings the bow's level to
         unsigned Seed;
-    } kCases[] = {{"the bow driving the note harder", 3, 0.4, 0.4, 2.5, 31},
-                  {"the upper partials swelling in after a scratch that lit the pitch alone", 4, 1, 0.3, 1, 37}};
+    } kCases[] = {
+        {"the bow driving the note harder", 3, 0.4, 0.4, 2.5, 31},
+        {"the upper partials swelling in after a scratch that lit the pitch alone", 4, 1, 0.3, 1, 37},
+        {"the bow driving the note harder as its upper partials swell in from far under", 3, 0.4, 0.1, 2, 41}};
     const std::vector<double> starts = Starts(kFirst, std::vector<double>(kSteps.size() - 1, kApart));
     const TempFolder folder;
     for (const auto& [swell, partials, fundamental, upper, after, seed] : kCases) {
