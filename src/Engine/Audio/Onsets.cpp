@@ -158,13 +158,15 @@
 // from a partial that rang on, while the rest faded, as the loud note's thump and its hall's echo of the burst do, and
 // no note came in. A bell's lower partials, lit by its own strike, also dip and swell back, but they beat for longer
 // and are louder later than just after the strike for most of the while, where a struck note's bands, though their
-// partials beat and crest above it now and then, mostly stay under it. For either, beneath the loud note is beneath its
-// lowest partial that rings on nearly as loud as its loudest: a pick's, a hammer's or a bow's knock lights the bands
-// beneath the string as far for a moment, but its thump dies with the burst, whatever follows. Where its partials were
-// lowest together within 20 ms of the loud note's flux peak, yet each still held 8.7 dB more there than before the
-// attack, they never fell back from the burst but rose with it: a chord's low note, rolled by the hand a moment after
-// its top one, is one strike with it, heard once, where a note struck after the burst lifts partials that the burst's
-// fade has left about as low as they were before it.
+// partials beat and crest above it now and then, mostly stay under it, or a little above it where the note is held by
+// the pedal in a hall, as the hall's answer to it builds. Not so where they were lowest just after the loud note's flux
+// peak: a limiter that ducked the burst lets its gain back up from there, lifting a note held on beneath it. For
+// either, beneath the loud note is beneath its lowest partial that rings on nearly as loud as its loudest: a pick's, a
+// hammer's or a bow's knock lights the bands beneath the string as far for a moment, but its thump dies with the burst,
+// whatever follows. Where its partials were lowest together within 20 ms of the loud note's flux peak, yet each still
+// held 8.7 dB more there than before the attack, they never fell back from the burst but rose with it: a chord's low
+// note, rolled by the hand a moment after its top one, is one strike with it, heard once, where a note struck after the
+// burst lifts partials that the burst's fade has left about as low as they were before it.
 //
 // Where a longer echo of the burst still lights some of those partials a little above the bands a few away as the note
 // comes in, they are read once more: a band the burst lit so, by less than a bell's strike lights its own lower
@@ -271,7 +273,10 @@ constexpr std::size_t kRolledIn = 2;       // slices after a strong attack's pea
                                            // its burst that are lowest there, yet still lit, rose with it, as a rolled
                                            // chord's low note's do
 constexpr float kStillLit = 1;             // that each of them then holds over what it held before the attack: 8.7 dB
-constexpr double kSameNote = 0.1;          // seconds: a peak found so near is the note that came in
+constexpr float kHallAnswer = 0.4f;  // that a soft note's partials, summed, may mostly keep later above the most that
+                                     // they reach just after it was struck, as a hall's answer to a note held by the
+                                     // pedal builds: 3.5 dB if loud, where a bell's lower partials swell back further
+constexpr double kSameNote = 0.1;    // seconds: a peak found so near is the note that came in
 constexpr std::size_t kCrestReach = 30;  // slices either side of a peak in which a vibrato's crest has another as high,
                                          // more than a slow vibrato's cycle
 constexpr float kAboveCrests = 1.1f;     // times the most flux there beyond the peak's own, that a note's attack tops
@@ -955,8 +960,9 @@ private:
     /// band that the burst lit no more than the bands a few away, that keeps more 300 ms on than it held before the
     /// attack and has fallen less from the burst than those bands, is such a partial. The note was struck where those
     /// bands were lowest together, and from there they regain their level, together, for the note lifts them all. A
-    /// struck note's bands are as loud just after it as they are for most of the while later, where a bell's lower
-    /// partials, lit by its own strike, beat and swell back for longer. Bands that were lowest just after the attack's
+    /// struck note's bands are as loud just after it as they are for most of the while later, or a little less where
+    /// the pedal holds it in a hall, whose answer to it builds, where a bell's lower partials, lit by its own strike,
+    /// beat and swell back for longer. Bands that were lowest just after the attack's
     /// peak and still lit far above what they held before it rose with the attack, as a rolled chord's low note does,
     /// and no note came in.
     std::size_t StruckNote() const {
@@ -977,7 +983,12 @@ private:
             lit += Cell(picked.Trough, band) - before_[band];
         const bool rolled =
             picked.Trough <= attack_ + kRolledIn && lit >= kStillLit * static_cast<float>(picked.Bands.size());
-        return picked.Regained >= kEmerged && picked.Struck >= picked.Mostly &&
+        // A soft note held by the pedal in a hall may mostly keep a little more later than just after it was struck,
+        // as the hall's answer to it builds, where a bell's lower partials swell back further. Not so where its
+        // partials were lowest just after the loud note's peak: a limiter that ducked the burst lets its gain back up
+        // from there, and lifts the bands of a note held on beneath it past what they held.
+        const bool answered = picked.Trough > attack_ + kRolledIn && picked.Struck + kHallAnswer >= picked.Mostly;
+        return picked.Regained >= kEmerged && (picked.Struck >= picked.Mostly || answered) &&
                        picked.Mostly - picked.AtTrough >= kRegainedAll && !rolled
                    ? picked.Trough
                    : 0;

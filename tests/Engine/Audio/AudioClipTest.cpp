@@ -124,8 +124,10 @@ double Harmonics(double pitch, double age, int partials) {
 
 /// A loud high note struck with a burst `apart` seconds apart `pairs` times from `first` on, in a hall whose echo of
 /// the burst lights every band and fades over `fade` seconds, and `late` seconds after each a soft low note struck
-/// beneath it, `low` times as loud (30 dB under it unless told), over white hiss drawn from `random`.
-auto HallPairs(int pairs, double first, double apart, double late, double fade, WhiteNoise& random, double low = 0.03) {
+/// beneath it, `low` times as loud (30 dB under it unless told), over white hiss drawn from `random`. The hall's answer
+/// to the soft note, held with the pedal, builds over 300 ms to `answer` times as loud as the note's own sound.
+auto HallPairs(int pairs, double first, double apart, double late, double fade, WhiteNoise& random, double low = 0.03,
+               double answer = 0) {
     return [=, &random](double time) {
         const auto note = [](double pitch, double age, double decay, int partials) {
             return 0.3 * std::exp(-age / decay) * Harmonics(pitch, age, partials);
@@ -138,7 +140,7 @@ auto HallPairs(int pairs, double first, double apart, double late, double fade, 
                 sound += 0.4 * (std::exp(-age / 0.01) + hall) * random() + note(784, age, 0.7, 3);
             }
             if (soft >= 0)
-                sound += low * note(pair % 2 ? 131 : 98, soft, 1.5, 8);
+                sound += low * (1 + answer * (1 - std::exp(-soft / 0.3))) * note(pair % 2 ? 131 : 98, soft, 1.5, 8);
         }
         return sound;
     };
@@ -441,19 +443,23 @@ TEST(Onsets, ASoftLowNoteStruckInAHallsEchoOfALoudOneIsFound) {
     // over 100 to 220 ms, and 60 to 110 ms after it a soft low note struck beneath it, 30 dB under it and a few dB
     // under that echo in its bands, over white hiss: the soft note's rise is lost in the echo's fall, but its partials
     // keep their level once the echo has faded, and it is heard where they were lowest, however late after the burst,
-    // even where the longer echo still lit some of them a little above their neighbours as the note came in.
+    // even where the longer echo still lit some of them a little above their neighbours as the note came in, and even
+    // where, softer still and held with the pedal, the hall's answer to it builds after its strike, so that its
+    // partials keep a little more later than where it was struck.
     constexpr int kPairs = 6;
     constexpr double kFirst = 0.5, kApart = 2.5;  // seconds
     const struct {
-        double Late, Fade;
-    } kCases[] = {{0.06, 0.1}, {0.09, 0.1},  {0.1, 0.1},   {0.06, 0.12}, {0.09, 0.12},
-                  {0.1, 0.12}, {0.11, 0.13}, {0.11, 0.14}, {0.08, 0.22}};
+        double Late, Fade, Low = 0.03, Answer = 0;
+    } kCases[] = {{0.06, 0.1},  {0.09, 0.1},  {0.1, 0.1},   {0.06, 0.12},         {0.09, 0.12},           {0.1, 0.12},
+                  {0.11, 0.13}, {0.11, 0.14}, {0.08, 0.22}, {0.06, 0.1, 0.02, 1}, {0.06, 0.14, 0.02, 1.5}};
     const TempFolder folder;
-    for (const auto& [late, fade] : kCases) {
-        SCOPED_TRACE(fmt::format("{} s later, the echo fading over {} s", late, fade));
+    for (const auto& [late, fade, low, answer] : kCases) {
+        SCOPED_TRACE(fmt::format("{} s later, the echo fading over {} s, the soft note {} times as loud and its hall's "
+                                 "answer {} times as loud as it",
+                                 late, fade, low, answer));
         WhiteNoise random(11);
-        const auto file =
-            Recording::Write(folder / "hall.wav", 16, 44'100, HallPairs(kPairs, kFirst, kApart, late, fade, random));
+        const auto file = Recording::Write(folder / "hall.wav", 16, 44'100,
+                                           HallPairs(kPairs, kFirst, kApart, late, fade, random, low, answer));
         ExpectOnsetsAt(file, Pairs(kFirst, kApart, late, kPairs), 0.03);
     }
 }
