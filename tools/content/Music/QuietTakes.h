@@ -95,7 +95,7 @@ struct QuietGroup {
 std::vector<QuietGroup> QuietGroups();
 
 /// Raised whenever a take would come out otherwise, so that recordings kept on disk are made again.
-inline constexpr int kQuietTakesEdition = 2;
+inline constexpr int kQuietTakesEdition = 3;
 
 /// The seeds that the detector is tuned on, and those that no tuning ever sees.
 inline constexpr unsigned kTuningSeeds[] = {1, 2, 3};

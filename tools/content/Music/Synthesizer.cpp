@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <mutex>
+#include <utility>
 
 namespace Content {
 namespace {
@@ -22,7 +23,13 @@ struct KeyEvent {
     auto operator<=>(const KeyEvent&) const = default;
 };
 
-std::vector<KeyEvent> KeyEvents(const std::vector<Note>& notes, bool letRing) {
+std::vector<KeyEvent> KeyEvents(std::vector<Note> notes, bool letRing) {
+    // A key struck again while it is still held is let go just before it is struck again: let go where the earlier
+    // note ends, it would stop the new one there.
+    std::ranges::sort(notes, {}, [](const Note& note) { return std::pair(note.Pitch, note.Start); });
+    for (size_t next = 1; next < notes.size(); ++next)
+        if (Note& held = notes[next - 1]; held.Pitch == notes[next].Pitch)
+            held.End = std::min(held.End, notes[next].Start);
     std::vector<KeyEvent> events;
     for (const Note& note : notes) {
         events.push_back({SamplesIn(note.Start), note.Velocity, note.Pitch});
