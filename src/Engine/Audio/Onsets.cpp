@@ -631,13 +631,25 @@ struct Beneath {
     float Dark = 0;        // what those gain that gain more than they had held through the burst
 };
 
+/// Each band at its loudest through slices `first` to `end`.
+std::vector<float> LoudestThrough(const Spectrogram& spectrogram, std::size_t first, std::size_t end) {
+    const std::size_t bands = spectrogram.Bands;
+    std::vector<float> loudest(bands);
+    for (std::size_t slice = first; slice < end; ++slice)
+        std::ranges::transform(loudest, std::span(spectrogram.Cells).subspan(slice * bands, bands), loudest.begin(),
+                               Most);
+    return loudest;
+}
+
 /// Each band at its loudest in a strong attack's burst.
 std::vector<float> Burst(const Spectrogram& spectrogram, std::size_t attack) {
-    const std::size_t bands = spectrogram.Bands;
-    std::vector<float> burst(bands);
-    for (std::size_t slice = attack; slice <= attack + kBurstSlices; ++slice)
-        std::ranges::transform(burst, std::span(spectrogram.Cells).subspan(slice * bands, bands), burst.begin(), Most);
-    return burst;
+    return LoudestThrough(spectrogram, attack, attack + kBurstSlices + 1);
+}
+
+/// Each band at the most that it held in the 150 ms before a strong attack, until its rise began.
+std::vector<float> HeldBefore(const Spectrogram& spectrogram, std::size_t attack) {
+    return LoudestThrough(spectrogram, attack - std::min(attack, kEchoReach),
+                          attack + 1 - std::min(attack + 1, kPeakReach));
 }
 
 /// Each band at the least that it keeps from 300 to 500 ms after a strong attack, once the burst has passed and a note
@@ -728,11 +740,8 @@ bool IsHarmonic(const Spectrogram& spectrogram, std::size_t band, std::size_t pi
 /// began, if it lifted any: in a hall, the note before may still ring louder than the bite in bands of its own.
 std::optional<std::size_t> PitchLitAnew(const Spectrogram& spectrogram, std::span<const float> bite,
                                         std::size_t attack) {
-    const std::size_t bands = spectrogram.Bands;
-    std::vector<float> held(bands);
-    for (std::size_t slice = attack - std::min(attack, kEchoReach); slice + kPeakReach <= attack; ++slice)
-        std::ranges::transform(held, std::span(spectrogram.Cells).subspan(slice * bands, bands), held.begin(), Most);
-    std::vector<float> anew(bands);
+    const std::vector<float> held = HeldBefore(spectrogram, attack);
+    std::vector<float> anew(spectrogram.Bands);
     std::ranges::transform(bite, held, anew.begin(), std::minus<float>());
     const auto pitch = std::ranges::max_element(anew);
     return *pitch > 0 ? std::optional(static_cast<std::size_t>(pitch - anew.begin())) : std::nullopt;
@@ -933,14 +942,12 @@ public:
         : spectrogram_(spectrogram),
           attack_(attack),
           wake_(wake),
-          before_(spectrogram.Bands),
+          before_(HeldBefore(spectrogram, attack)),
           beating_(spectrogram.Bands) {
         const std::size_t bands = spectrogram.Bands, heldEnd = attack + kHeldFrom + kHeldSlices;
         if (heldEnd + kBeatTrough <= spectrogram.Cells.size() / bands)
             lasting_.resize(bands);
         for (std::size_t band = 0; band < bands; ++band) {
-            for (std::size_t slice = attack - kEchoReach; slice + kPeakReach <= attack; ++slice)
-                before_[band] = std::max(before_[band], Cell(slice, band));
             beating_[band] = KeepsBeating(band, attack + kSwellSlices, attack + kSwellSlices + kHeldOnSlices);
             if (!lasting_.empty())
                 lasting_[band] = KeepsBeating(band, attack + kHeldFrom, heldEnd);
