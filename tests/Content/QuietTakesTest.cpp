@@ -241,6 +241,27 @@ TEST(QuietTakes, FastChordsOverLoudHissHaveNoOnsetInTheHissBeforeThem) {
     }
 }
 
+TEST(QuietTakes, TheHissAloneBeforeAndAfterHeldNotesInAHallHasNoOnset) {
+    // Loud pink hiss before the first note, and alone again once the last has died away. Where it sounds alone, every
+    // band flickers, and now and then many at once, standing out from the flicker around it as a note struck anew does
+    // and topping the song's median flux three times over, where the held notes kept most bands steady: a few such
+    // moments before the music begins, or a run of them after it, are strong attacks of a kind. But they lift no band
+    // beyond the most that the band's own hiss reaches, or none by 1.3 dB, where the notes' attacks lift some far
+    // beyond it.
+    const TempFolder folder;
+    for (const auto& [name, seed] :
+         {std::pair{"organ chords held in a hall, pink hiss 30 dB under", 1172u},
+          {"organ, a soft note after a loud one in a hall into a limiter, pink hiss 20 dB under", 1613u},
+          {"vibraphone with its motor, soft notes alone in a hall fading into pink hiss 20 dB under", 1613u}}) {
+        SCOPED_TRACE(testing::Message() << name << ", seed " << seed);
+        const auto group = GroupNamed(name);
+        ASSERT_TRUE(group);
+        const QuietVerdict verdict = Heard(*group, seed, folder / "take.wav");
+        EXPECT_EQ(verdict.InFloorAlone, 0);
+        EXPECT_GE(verdict.Agreed.F, TargetFor(group->Take).LeastF);
+    }
+}
+
 TEST(QuietTakes, AnOrgansHeldNotesOverAHumAreHeardOnceEach) {
     // An organ's pipe still speaks into its partials a moment after its attack and never fades, so they keep what they
     // gain then for as long as a soft note struck in the loud one's wake would.

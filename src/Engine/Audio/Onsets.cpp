@@ -22,7 +22,9 @@
 // slowly, as a ringing note does, but fast once the band has fallen far under it, for then its note was stopped, as a
 // bow stops when the next note begins. How sparse the music is comes from the strong attacks alone, measured against
 // the loudest attack of each few seconds and the song's median flux, so that the flicker of a recording's hiss counts
-// for nothing there, even where the hiss is loud.
+// for nothing there, even where the hiss is loud; nor does one that lifts no band beyond the most that the band's own
+// hiss reaches, for where the hiss sounds alone every band flickers, and its flicker tops the song's median flux three
+// times over now and then, where the music kept most bands steady.
 //
 // A peak must top the flux of the 80 ms before it, so that a room's first echoes are no onsets, unless it lifts its
 // bands above what they held, or it follows a strong attack by no more than the 100 ms over which that lifts the mean
@@ -118,9 +120,11 @@
 // the spectrum, the lowest a single one, and its hiss flickers as a chi-squared of two degrees of freedom a bin: a
 // single bin's some 18 dB over its tenth percentile now and then, a wide band's a few dB, where a note lifts its band
 // far over its hiss. The hiss is what a band keeps nine slices in ten, which sparse notes seldom reach. Before the
-// song's first strong attack a band must rise so above its hiss however dense the music after it, for the seconds
-// around a peak there hold only the attacks that follow, and until the music begins its bands hold the hiss alone,
-// whose flicker lifts one 3.5 dB over its 80 ms before now and then. Where less than 80 ms of measured flux lie before
+// music begins, with the first strong attack that lifts a band 1.3 dB above the most that its hiss reaches, a band
+// must rise so above its hiss however dense the music after it and however far the peak stands above the flux around
+// it, for the seconds around a peak there hold only the attacks that follow, and until then its bands hold the hiss
+// alone, whose flicker lifts one 3.5 dB over its 80 ms before now and then, and now and then many at once, three times
+// over the flicker around it, as a note struck anew stands out. Where less than 80 ms of measured flux lie before
 // a peak, as in a recording's first moments, they are too short to have held the most that the hiss flickers to, and
 // the band must rise 3.5 dB above that most, as a note's partials do.
 //
@@ -1104,7 +1108,12 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
     const float strongFrom = std::max(kStrongShare * strong, kStrongMedians * flicker);
     const std::vector<std::size_t> peaks = Peaks(rise);
     const std::vector<std::size_t> attacks = StrongAttacks(rise, peaks, strongFrom);
-    const std::vector<float> sparseness = Sparseness(attacks, rise.size(), sliceSeconds);
+    // Where the hiss sounds alone, every band flickers, and the flicker tops the song's median flux three times over
+    // now and then, where the music kept most bands steady; but it lifts no band beyond the most that the band's own
+    // hiss reaches, where a note's attack lifts some. A run of it makes no music dense.
+    std::vector<std::size_t> clearOfHiss = attacks;
+    std::erase_if(clearOfHiss, [&](std::size_t attack) { return flux.OverHiss[attack] <= 0; });
+    const std::vector<float> sparseness = Sparseness(clearOfHiss, rise.size(), sliceSeconds);
     const float prominence = kProminence * Mean(rise);
     const auto freshShare = [&](std::size_t slice) {
         return std::ranges::max(Around(flux.FreshRise, slice, kFreshReach, 1)) / rise[slice];
@@ -1261,12 +1270,16 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
     const auto renewal = [&](std::size_t slice) {
         return std::lerp(flux.Renewal[slice], flux.OverHiss[slice], sparseness[slice]);
     };
-    // So it does before the song's first strong attack, however dense the music after it: the seconds around a peak
-    // there hold only the attacks that follow it, and until the music begins the bands hold only the hiss, whose
-    // flicker lifts a band over its 80 ms before now and then. Where less than 80 ms of measured flux lie before the
-    // peak, as in a recording's first moments, they are too short to have held the most that the hiss flickers to, and
-    // the band must rise by 3.5 dB above that most, as a note's first partials do.
-    const std::size_t firstAttack = attacks.empty() ? rise.size() : attacks.front();
+    // So it does before the music begins, however dense the music after it: the seconds around a peak there hold only
+    // the attacks that follow it, and until then the bands hold only the hiss, whose flicker now and then lifts a band
+    // over its 80 ms before, and now and then many bands at once, standing as far above the flicker around it as a note
+    // struck anew. The music begins with the first strong attack that lifts a band by 1.3 dB above the most that its
+    // hiss reaches. Where less than 80 ms of measured flux lie before the peak, as in a recording's first moments, they
+    // are too short to have held the most that the hiss flickers to, and the band must rise by 3.5 dB above that most,
+    // as a note's first partials do.
+    const auto begins =
+        std::ranges::find_if(attacks, [&](std::size_t attack) { return flux.OverHiss[attack] >= kRenewal; });
+    const std::size_t firstAttack = begins == attacks.end() ? rise.size() : *begins;
     const std::size_t measured = spectrogram.FirstWhole + kLag + kEchoReach;  // the first slice with 80 ms before it
     const auto renews = [&](std::size_t slice) {
         return (slice < firstAttack ? flux.OverHiss[slice] : renewal(slice)) >= kRenewal;
@@ -1318,7 +1331,7 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
                 topsCrests(slice) || litAnew) &&
                (freshShare(slice) >= sparseness[slice] * kFreshShare || risesOverEcho(slice) || bringsNewNoteHere() ||
                 topsCrests(slice)) &&
-               (struckAnew || renews(slice)) && clearsHissAtStart(slice) &&
+               ((struckAnew && slice >= firstAttack) || renews(slice)) && clearsHissAtStart(slice) &&
                flux.OverDip[slice] >= sparseness[slice] * kSoftRenewal &&
                (keepsPulse(slice) ||
                 ((rise[slice] > strongFrom || (renewal(slice) >= kSoftRenewal && topsOwnLevel(slice))) &&
