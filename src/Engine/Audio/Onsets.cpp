@@ -104,16 +104,20 @@
 // on, and a note that came in under the last one, which may take over only at its crest, brought its pitch at its own
 // onset. A peak that brings a pitch of its own since the last peak of the 250 ms before it need not stand out from the
 // mean flux around it either, which the last note's crests lift, nor keep its share of rise above what its bands held,
-// which the last note left ringing in the room. Where the music is not wholly sparse, a peak that tops by a tenth the
-// flux of the 300 ms either side of it, beyond its own, is no such growth, nor need it stand out from the median around
-// it as far as the music is sparse, nor keep its share of rise above what its bands held: a note bowed after the last
-// one, even an octave from it, whose partials the last one already sounds, stands above the crests of the last note's
-// vibrato and of its own, where each crest has another as high a vibrato's cycle before or after it, or its note's
-// attack. Where the music is wholly sparse, no crests crowd a held voice's swell back in its hall's echo, which may
-// stand as far above the flicker of the hiss around it. Nor is a peak so if it lifts no band beyond the most that the
-// band's own hiss reaches, for a loud hiss's flicker stands as far above the flicker around it now and then. The beat
-// is what the gaps between strong attacks are most often a multiple of, beyond chance, and where none is so far beyond
-// chance, as in a line played at no steady beat, there is no pulse to keep.
+// which the last note left ringing in the room, nor lift a band by 3.5 dB so above the loudest of the 150 ms before: a
+// short note leaping from the last one, as a line of them does, lights bands beside those that the last notes' partials
+// and their room's echo lit a moment before, and its own partials, coming in under the last one's crest, may top them
+// by less, where a held voice swelling back in its hall's echo brings back the pitch that its own note brought. Where
+// the music is not wholly sparse, a peak that tops by a tenth the flux of the 300 ms either side of it, beyond its own,
+// is no such growth, nor need it stand out from the median around it as far as the music is sparse, nor keep its share
+// of rise above what its bands held: a note bowed after the last one, even an octave from it, whose partials the last
+// one already sounds, stands above the crests of the last note's vibrato and of its own, where each crest has another
+// as high a vibrato's cycle before or after it, or its note's attack. Where the music is wholly sparse, no crests crowd
+// a held voice's swell back in its hall's echo, which may stand as far above the flicker of the hiss around it. Nor is
+// a peak so if it lifts no band beyond the most that the band's own hiss reaches, for a loud hiss's flicker stands as
+// far above the flicker around it now and then. The beat is what the gaps between strong attacks are most often a
+// multiple of, beyond chance, and where none is so far beyond chance, as in a line played at no steady beat, there is
+// no pulse to keep.
 //
 // Where a peak must lift a band above the loudest of the 80 ms before, or by 3.5 dB so to be spared the pulse, the band
 // must also rise, as far as the music is sparse, above the most that its own hiss reaches. A band sums a few bins of
@@ -1193,8 +1197,10 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
                kVibratoReach;
     };
     // So a peak that brings a pitch of its own since the last peak of the 250 ms before it is a new note, however
-    // little it lifts the flux above the mean around it, which the crests of the last note's vibrato lift, and however
-    // much of its rise only regains what its bands held, as the last note left them ringing in the room.
+    // little it lifts the flux above the mean around it, which the crests of the last note's vibrato lift, however
+    // much of its rise only regains what its bands held, as the last note left them ringing in the room, and however
+    // little it lifts its bands above what they and their neighbours held in the 150 ms before, which the last notes
+    // and their echo lit beside its partials.
     // The peaks of the 250 ms before a slice, the latest last.
     const auto peaksBefore = [&](std::size_t slice) {
         return std::ranges::subrange(std::ranges::lower_bound(peaks, slice - std::min(slice, kGrowthReach)),
@@ -1332,7 +1338,7 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
                (freshShare(slice) >= sparseness[slice] * kFreshShare || risesOverEcho(slice) || bringsNewNoteHere() ||
                 topsCrests(slice)) &&
                ((struckAnew && slice >= firstAttack) || renews(slice)) && clearsHissAtStart(slice) &&
-               flux.OverDip[slice] >= sparseness[slice] * kSoftRenewal &&
+               (flux.OverDip[slice] >= sparseness[slice] * kSoftRenewal || bringsNewNoteHere()) &&
                (keepsPulse(slice) ||
                 ((rise[slice] > strongFrom || (renewal(slice) >= kSoftRenewal && topsOwnLevel(slice))) &&
                  !growsAfterAttack(slice)));

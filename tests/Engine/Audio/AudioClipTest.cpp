@@ -1064,27 +1064,33 @@ TEST(Onsets, LegatoBowedNotesThatReturnToTheToneBeforeAreFoundOnceEach) {
     ExpectOnsetsAt(file, starts);
 }
 
-TEST(Onsets, BowedNotesAToneApartThatComeInUnderTheLastOnesCrestAreFoundOnceEach) {
+TEST(Onsets, BowedNotesAToneApartOrLeapingDownThatComeInUnderTheLastOnesCrestAreFoundOnceEach) {
     // A bowed line stepping up and down by a tone, 0.3 to 0.5 s apart, with a vibrato of 40 cents either way 5.5 times
     // a second, over white hiss 30 dB under it. Each note swells in over 60 ms, and the one before rings on for a
     // moment or stops as it begins, then dies away in a small room's echo. The bow still drives each note after its
     // attack, so it grows and swells at its vibrato's crests, and a new note comes in under the flux of the last one's
     // crest and lifts no band far above what that left ringing; but it brings a pitch of its own, where a crest swells
-    // the note's own.
+    // the note's own. So does a line that leaps down an octave and back up by other leaps, while the note before rings
+    // on for 100 or 150 ms: the lower note's even partials are the upper one's, sounding on through its attack, but its
+    // odd ones are its own.
     struct Case {
-        double RingsOn;  // seconds that the last note sounds on once the next begins
-        double Echo;     // seconds for the room's echo to fall by 8.7 dB
+        std::array<int, 12> Steps;  // semitones above the first note
+        double RingsOn;             // seconds that the last note sounds on once the next begins
+        double Echo;                // seconds for the room's echo to fall by 8.7 dB
     };
-    constexpr std::array kSteps{0, 2, 4, 2, 0, 2, 4, 6, 4, 2, 4, 2};  // semitones above the first note
+    constexpr std::array kByTone{0, 2, 4, 2, 0, 2, 4, 6, 4, 2, 4, 2};
+    constexpr std::array kLeaping{12, 0, 19, 7, 14, 2, 17, 5, 16, 4, 15, 3};
     constexpr std::array kApart{0.42, 0.31, 0.47, 0.36, 0.5, 0.33, 0.44, 0.3, 0.39, 0.48, 0.34};  // seconds
     constexpr double kFirst = 0.5, kSwellIn = 0.06;                                               // seconds
     constexpr double kVibrato = 2 * std::numbers::pi * 5.5, kDepth = 40 * std::numbers::ln2 / 1200, kSwell = 0.5;
     const std::vector<double> starts = Starts(kFirst, kApart);
-    for (const Case& take : {Case{0.05, 0.06}, Case{0, 0.08}}) {
-        SCOPED_TRACE(fmt::format("rings on {} s, echo {} s", take.RingsOn, take.Echo));
+    for (const Case& take :
+         {Case{kByTone, 0.05, 0.06}, Case{kByTone, 0, 0.08}, Case{kLeaping, 0.15, 0.04}, Case{kLeaping, 0.1, 0.08}}) {
+        SCOPED_TRACE(
+            fmt::format("leaping {}, rings on {} s, echo {} s", take.Steps == kLeaping, take.RingsOn, take.Echo));
         const TempFolder folder;
         const auto file = WriteBowedLine(
-            folder / "crested.wav", starts, kSteps, 31,
+            folder / "crested.wav", starts, take.Steps, 31,
             [&](std::size_t note, double age, double time) {
                 const double left = (note + 1 < starts.size() ? time - starts[note + 1] : age - 0.6) - take.RingsOn;
                 if (left > 10 * take.Echo)
