@@ -184,6 +184,19 @@
 // regain suffices; but the bands must then mostly keep more above their trough, by nearly twice as much, and more where
 // more bands were picked, for a bell's lower partials, swelling back for long where its strike lit some of them as
 // little, lift only a few of the many bands picked, and a limiter's regain lifts two of them by less.
+//
+// A soft note that comes in an octave or an octave and a semitone beneath a held loud note, as a violin's soft one
+// bowed under a loud one, lights the bands beneath the loud note too little to be heard there, nor makes a peak of its
+// own, for half its partials lie on the loud note's, or beside them within its vibrato. But its odd partials fall
+// between the loud note's, where a held note's spectrum is dark, and 300 to 500 ms on they peak there far higher above
+// the spectrum beside them than anything did before the attack: a hum's harmonics, and a note left ringing, peak there
+// as high before it as after. Bowed in after the burst, they are louder then than in the burst, and the loud note keeps
+// its own partials as loud as its burst lit them; a chord's lower notes, struck with its top one, fade from the burst
+// with it, and their partials only regain what a limiter or the hall's echo took. The note is heard where those
+// partials peaked least after the burst and before they first peaked half as high as they come to, for once it has
+// come in, the loud note's vibrato, sweeping its partials across the soft one's, dips them for a moment as low as the
+// hiss left them before. The loud note must be held alone until 500 ms on: where a note was heard after it by then,
+// as the next of short notes bowed an octave beneath, the partials that light the gaps are that note's.
 
 namespace Engine {
 namespace {
@@ -298,6 +311,17 @@ constexpr std::size_t kVibratoCycle = 20;  // slices: over which a vibrato of fi
 constexpr double kVibratoReach = 0.5;      // semitones either way that a vibrato's cycle, averaged, leaves a pitch
 constexpr double kNewPitchShare = 0.4;     // of what the pitch that gains most sounds after a peak, under which it
                                            // sounded before it: a new note's, where a crest swells the note's own
+constexpr double kUnderLeast = 11.4, kUnderMost = 13.6;  // semitones under a held loud note's pitch where a soft
+                                                         // note's is sought: an octave, or a semitone more, and a
+                                                         // vibrato's reach either side
+constexpr double kApartBins = 3;  // bins from the loud note's partials that a soft one's must lie, and either side of a
+                                  // partial where the spectrum it peaks over is read
+constexpr double kFreshPeak = 0.5;   // by which a partial peaks higher over the spectrum beside it than before the
+                                     // attack, to be a fresh one: 8.7 dB
+constexpr double kFreshPeaks = 1.5;  // that the soft note's partials peak higher so, all told: 26 dB
+constexpr double kFreshRise = 0.2;   // by which its fresh partials are louder 300 to 500 ms on than at their loudest
+                                     // in the burst, on average: 3.5 dB
+constexpr int kKeptPartials = 4;     // of the loud note's, that it keeps as loud as its burst lit them, all told
 
 /// The amplitude of each band, slice by slice.
 struct Spectrogram {
@@ -796,27 +820,50 @@ bool IsOwnSwell(const Spectrogram& spectrogram, std::span<const float> heldOnBan
         [&](std::size_t near) { return mostBand == near || IsHarmonic(spectrogram, mostBand, near); });
 }
 
-/// How loud each pitch of a melody sounds through slices `first` to `end`, from the lowest up by a step each: the sum
-/// of its partials in their spectrum, averaged, each read between the bins as a window's main lobe is shaped there, a
-/// parabola in the log of its amplitude. Square roots of the amplitudes, so that the soft upper partials count too.
-std::vector<double> PitchSalience(const Spectrogram& spectrogram, std::size_t first, std::size_t end) {
-    const std::size_t bins = spectrogram.SpectrumBins;
-    std::vector<double> spectrum(bins);
-    for (std::size_t slice = first; slice < end; ++slice) {
-        const std::span heard = std::span(spectrogram.Spectra).subspan(slice * bins, bins);
-        std::ranges::transform(spectrum, heard, spectrum.begin(), std::plus<double>());
+/// The spectrum of slices `first` to `end`, averaged: square roots of the amplitudes, so that soft upper partials count
+/// too, each read between the bins as a window's main lobe is shaped there, a parabola in the log of its amplitude.
+class HeardSpectrum {
+public:
+    HeardSpectrum(const Spectrogram& spectrogram, std::size_t first, std::size_t end)
+        : m_binHertz(spectrogram.BinHertz), m_spectrum(spectrogram.SpectrumBins) {
+        const std::size_t bins = m_spectrum.size();
+        for (std::size_t slice = first; slice < end; ++slice) {
+            const std::span heard = std::span(spectrogram.Spectra).subspan(slice * bins, bins);
+            std::ranges::transform(m_spectrum, heard, m_spectrum.begin(), std::plus<double>());
+        }
+        for (double& bin : m_spectrum)
+            bin = std::log(bin / static_cast<double>(end - first) + std::numeric_limits<float>::min());
     }
-    for (double& bin : spectrum)
-        bin = std::log(bin / static_cast<double>(end - first) + std::numeric_limits<float>::min());
-    const auto at = [&](double hertz) {
-        const double place = hertz / spectrogram.BinHertz;
+
+    /// The spectrum at `hertz`, or 0 beyond its bins.
+    double At(double hertz) const {
+        const double place = hertz / m_binHertz;
         const auto bin = static_cast<std::size_t>(std::lround(place));
-        if (bin < 1 || bin + 1 >= bins)
+        if (bin < 1 || bin + 1 >= m_spectrum.size())
             return 0.0;
-        const double off = place - static_cast<double>(bin), below = spectrum[bin - 1], above = spectrum[bin + 1];
-        return std::exp(spectrum[bin] + off * (above - below) / 2 +
-                        off * off * (below - 2 * spectrum[bin] + above) / 2);
-    };
+        const double off = place - static_cast<double>(bin), below = m_spectrum[bin - 1], above = m_spectrum[bin + 1];
+        return std::exp(m_spectrum[bin] + off * (above - below) / 2 +
+                        off * off * (below - 2 * m_spectrum[bin] + above) / 2);
+    }
+
+    /// The log of the spectrum at `hertz`.
+    double Level(double hertz) const { return std::log(At(hertz) + std::numeric_limits<float>::min()); }
+
+    /// How far the spectrum at `hertz` tops it `apart` hertz either side, in its log: a partial's peak.
+    double Peak(double hertz, double apart) const {
+        return Level(hertz) - std::max(Level(hertz - apart), Level(hertz + apart));
+    }
+
+private:
+    double m_binHertz;
+    std::vector<double> m_spectrum;
+};
+
+/// How loud each pitch of a melody sounds through slices `first` to `end`, from the lowest up by a step each: the sum
+/// of its partials in their spectrum, averaged.
+std::vector<double> PitchSalience(const Spectrogram& spectrogram, std::size_t first, std::size_t end) {
+    const HeardSpectrum spectrum(spectrogram, first, end);
+    const auto at = [&](double hertz) { return spectrum.At(hertz); };
     std::vector<double> salience;
     for (double step = 0;; step += kPitchStep) {
         const double pitch = kLowestPitch * std::exp2(step / 12);
@@ -828,6 +875,16 @@ std::vector<double> PitchSalience(const Spectrogram& spectrogram, std::size_t fi
         salience.push_back(sum);
     }
     return salience;
+}
+
+/// The pitch, in steps above the lowest tried, that sounds louder `after` than `before` by more than any other.
+std::size_t MostGained(const std::vector<double>& before, const std::vector<double>& after) {
+    std::size_t gaining = 0;
+    for (std::size_t pitch = 1; pitch < after.size(); ++pitch) {
+        if (after[pitch] - before[pitch] > after[gaining] - before[gaining])
+            gaining = pitch;
+    }
+    return gaining;
 }
 
 /// The pitch that gains most at a peak, and how much of it sounded before.
@@ -850,12 +907,93 @@ Gain GainingPitch(const Spectrogram& spectrogram, std::span<const std::size_t> p
         return {};
     const std::vector<double> before = PitchSalience(spectrogram, first, onset);
     const std::vector<double> after = PitchSalience(spectrogram, onset + window, end);
-    std::size_t gaining = 0;
-    for (std::size_t pitch = 1; pitch < after.size(); ++pitch) {
-        if (after[pitch] - before[pitch] > after[gaining] - before[gaining])
-            gaining = pitch;
-    }
+    const std::size_t gaining = MostGained(before, after);
     return {gaining, before[gaining] / after[gaining]};
+}
+
+/// Where a soft note that came in an octave or so beneath a held loud note began, or 0. Half its partials lie on the
+/// loud note's, and it lights the bands beneath them too little to be heard there; but its odd partials fall between
+/// the loud note's, where a held note's spectrum is dark, and 300 to 500 ms on they peak there far higher above the
+/// spectrum beside them than anything did before the attack, where a hum's harmonics and a note left ringing peak as
+/// high before it as after. The loud note's pitch is the one that gains most from before the attack to then, and the
+/// soft note's the pitch an octave or a semitone more under it whose partials between the loud note's peak so most.
+/// Bowed in after the burst, they are louder then than through the burst, and the loud note keeps its own partials as
+/// loud as the burst lit them; a chord's lower notes, struck with its top one, fade from the burst as it does, and
+/// their partials only regain what a limiter or the hall's echo took. The note began where its fresh partials peaked
+/// least after the burst, before they first peaked half as high as they do 300 to 500 ms on: once it has come in, the
+/// loud note's vibrato dips them for a moment as it sweeps its own partials across them.
+std::size_t NewPitchBeneath(const Spectrogram& spectrogram, std::size_t attack) {
+    const std::size_t onset = attack - kPeakLate, swelled = attack + kSwellSlices;
+    const std::size_t first = onset - std::min(onset, kEchoReach);
+    const HeardSpectrum before(spectrogram, first, onset), after(spectrogram, swelled, swelled + kHeldOnSlices);
+    const double loud =
+        kLowestPitch *
+        std::exp2(static_cast<double>(MostGained(PitchSalience(spectrogram, first, onset),
+                                                 PitchSalience(spectrogram, swelled, swelled + kHeldOnSlices))) *
+                  kPitchStep / 12);
+    const double apart = kApartBins * spectrogram.BinHertz;
+    const auto fresh = [&](double hertz) {
+        return after.Peak(hertz, apart) - std::max(0.0, before.Peak(hertz, apart));
+    };
+    // The partials of a pitch that lie between the loud note's, beyond the lowest bins.
+    const auto between = [&](double pitch) {
+        std::vector<double> partials;
+        for (int partial = 1; partial <= kPitchPartials && partial * pitch < kHighestPartial; ++partial) {
+            const double hertz = partial * pitch, nearest = std::round(hertz / loud);
+            if (hertz - apart >= spectrogram.BinHertz && (nearest < 1 || std::abs(hertz - nearest * loud) >= apart))
+                partials.push_back(hertz);
+        }
+        return partials;
+    };
+    double most = 0, soft = 0;
+    const auto steps = std::lround((kUnderMost - kUnderLeast) / kPitchStep);
+    for (long step = 0; step <= steps; ++step) {
+        const double pitch = loud * std::exp2(-(kUnderMost - static_cast<double>(step) * kPitchStep) / 12);
+        double peaks = 0;
+        for (const double hertz : between(pitch))
+            peaks += std::max(0.0, fresh(hertz));
+        if (peaks > most) {
+            most = peaks;
+            soft = pitch;
+        }
+    }
+    if (most < kFreshPeaks)
+        return 0;
+    std::vector<double> partials = between(soft);
+    std::erase_if(partials, [&](double hertz) { return fresh(hertz) <= kFreshPeak; });
+    std::vector<HeardSpectrum> burst;
+    for (std::size_t slice = attack; slice <= attack + kBurstSlices; ++slice)
+        burst.emplace_back(spectrogram, slice, slice + 1);
+    // How much louder a partial is 300 to 500 ms on than at its loudest in the burst.
+    const auto rise = [&](double hertz) {
+        double loudest = -std::numeric_limits<double>::max();
+        for (const HeardSpectrum& slice : burst)
+            loudest = std::max(loudest, slice.Level(hertz));
+        return after.Level(hertz) - loudest;
+    };
+    double rose = 0, kept = 0;
+    for (const double hertz : partials)
+        rose += rise(hertz) / static_cast<double>(partials.size());
+    for (int partial = 1; partial <= kKeptPartials; ++partial)
+        kept += rise(partial * loud);
+    if (partials.empty() || rose < kFreshRise || kept < 0)
+        return 0;
+    double least = std::numeric_limits<double>::max(), lit = 0;
+    for (const double hertz : partials)
+        lit += after.Peak(hertz, apart);
+    std::size_t trough = 0;
+    double peaks = 0;
+    for (std::size_t slice = attack + kBurstSlices; slice < swelled && peaks < kRisenShare * lit; ++slice) {
+        const HeardSpectrum heard(spectrogram, slice, slice + 1);
+        peaks = 0;
+        for (const double hertz : partials)
+            peaks += heard.Peak(hertz, apart);
+        if (peaks < least) {
+            least = peaks;
+            trough = slice;
+        }
+    }
+    return trough;
 }
 
 /// Where a note that came in beneath a strong attack began, and what it lit: the lowest band that the attack's burst
@@ -1356,6 +1494,9 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
     // have swelled in there, but its partials emerge from it, and it is heard where they were lowest. Where the bands
     // rose from the burst on, they tell that a note came in but not where: if its partials emerge from the burst, it
     // is heard where they were lowest, and as the burst ended otherwise.
+    // A soft note an octave or so beneath a held loud one lights none of those bands, but its odd partials come in
+    // between the loud note's, and it is heard where they peaked least after the burst, where the loud note was held
+    // alone until its partials were read, 500 ms on.
     // Where a note's bands were lowest is where it came in, for they rise from the next slice on. A flux peak lags its
     // onset by two slices, as the attack fills the window, but a trough lags nothing: heard two slices early, a soft
     // note struck late in the loud one's wake would be heard before it was struck.
@@ -1383,6 +1524,11 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
             beneath.push_back(comesInAt(struck));
         } else if (from > 0 && rose && struck == 0) {
             beneath.push_back(at);
+        } else if (const std::size_t under = NewPitchBeneath(spectrogram, attack);
+                   under > 0 && std::ranges::none_of(onsets, [&](double onset) {
+                       return onset > loud && onset < comesInAt(attack + kSwellSlices + kHeldOnSlices);
+                   })) {
+            beneath.push_back(comesInAt(under));
         }
     }
     onsets.insert(onsets.end(), beneath.begin(), beneath.end());

@@ -981,6 +981,69 @@ TEST(Onsets, ABowedNoteSwellingAfterItsBiteIsFoundOnceAndASoftNoteBeneathItIsFou
     }
 }
 
+TEST(Onsets, ASoftBowedNoteAnOctaveBeneathAHeldLoudOneIsFoundWhereItsOddPartialsComeIn) {
+    // Loud bowed notes with vibrato every 3 s over white hiss 50 dB under them, each held 2.5 s, their bite a gentle
+    // scratch, and 80 ms after each a soft bowed note 30 dB under it, an octave or an octave and a semitone beneath,
+    // whose fundamental is 20 dB under its other partials: its even partials lie on the loud note's, or beside them
+    // within its vibrato, and it lights the bands beneath the loud note hardly at all, but its odd partials come in
+    // between the loud note's. Over a 50 Hz hum too, whose harmonics peak between the loud note's partials as well,
+    // but did so before the attack; and the loud notes alone over the hum have no onset beneath them. Over white hiss
+    // 30 dB under, where the loud note's vibrato, sweeping its partials across the soft one's, dips them for a moment
+    // once they have come in as low as the hiss left them before. And a note 10 dB under bowed an octave beneath
+    // 400 ms after the loud one, whose odd partials light the gaps between the loud note's from then on, is heard
+    // once, by its own attack.
+    constexpr std::array kSteps{0, 5, 11, 8, 2, 7, 4, 9, 1, 6, 10, 0};  // semitones above the first note
+    constexpr double kFirst = 0.5, kApart = 3, kHeld = 2.5;             // seconds
+    constexpr double kVibrato = 2 * std::numbers::pi * 5.5, kDepth = 40 * std::numbers::ln2 / 1200;
+    constexpr int kRate = 44'100;
+    const struct {
+        double Under;  // semitones from the loud note down to the soft one
+        double Soft;   // the soft note's level against the loud one's, or none
+        double Hum;
+        double Late = 0.08;  // seconds after the loud note that the soft one comes in
+        double Hiss = 0.0003;
+    } kCases[] = {{12, 0.03, 0},    {13, 0.03, 0}, {12, 0.03, 0.003}, {12, 0, 0.003}, {12, 0.03, 0, 0.08, 0.003},
+                  {12, 0.3, 0, 0.4}};
+    const std::vector<double> starts = Starts(kFirst, std::vector<double>(kSteps.size() - 1, kApart));
+    const TempFolder folder;
+    for (const auto& [under, soft, hum, late, hiss] : kCases) {
+        SCOPED_TRACE(fmt::format("{} semitones beneath, {} s after{}{}, over hiss of {}", under, late,
+                                 soft > 0 ? "" : ", the loud notes alone", hum > 0 ? ", over a hum" : "", hiss));
+        WhiteNoise random(29);
+        std::vector<double> phases(2 * kSteps.size());
+        const auto bowed = [&](std::size_t voice, double hertz, double age, double level, double fundamental) {
+            phases[voice] += 2 * std::numbers::pi * hertz * std::exp(kDepth * std::sin(kVibrato * age)) / kRate;
+            const double bow = level * std::min(1.0, age / 0.03) * (age < kHeld ? 1 : std::exp(-(age - kHeld) / 0.05));
+            double sound = 0.01 * level * std::exp(-age / 0.01) * random();
+            for (int partial = 1; partial <= 6; ++partial) {
+                sound += 0.15 * std::pow(0.8, partial - 1) * bow * (partial == 1 ? fundamental : 1) *
+                         std::sin(partial * phases[voice]);
+            }
+            return sound;
+        };
+        const auto file = Recording::Write(folder / "octave.wav", starts.back() + 3, kRate, [&](double time) {
+            double sound = hiss * random();
+            for (int harmonic = 1; harmonic <= 5; ++harmonic)
+                sound += hum / harmonic * std::sin(2 * std::numbers::pi * 50 * harmonic * time);
+            for (std::size_t note = 0; note < starts.size(); ++note) {
+                const double age = time - starts[note], hertz = 392 * std::exp2(kSteps[note] / 12.0);
+                if (age >= 0 && age <= kHeld + 0.5)
+                    sound += bowed(note, hertz, age, 0.5, 1);
+                if (soft > 0 && age >= late && age <= kHeld + 0.5)
+                    sound += bowed(kSteps.size() + note, hertz * std::exp2(-under / 12), age - late, 0.5 * soft, 0.1);
+            }
+            return sound;
+        });
+        std::vector<double> expected;
+        for (const double start : starts) {
+            expected.push_back(start);
+            if (soft > 0)
+                expected.push_back(start + late);
+        }
+        ExpectOnsetsAt(file, expected, 0.04);
+    }
+}
+
 TEST(Onsets, TheCrestsOfShortBowedNotesAtNoSteadyBeatKeepNoPulse) {
     // Forty short bowed notes 0.3 to 0.5 s apart at random, over white hiss 30 dB under them, each swelling at its
     // vibrato's crests as it grows. Their gaps are no more often a whole number of any beat than chance would make
