@@ -1085,18 +1085,18 @@ Beneath ComesInBeneath(const Spectrogram& spectrogram, std::size_t attack, const
 class Emergence {
 public:
     Emergence(const Spectrogram& spectrogram, std::size_t attack, const Wake& wake)
-        : spectrogram_(spectrogram),
-          attack_(attack),
-          wake_(wake),
-          before_(HeldBefore(spectrogram, attack)),
-          beating_(spectrogram.Bands) {
+        : m_spectrogram(spectrogram),
+          m_attack(attack),
+          m_wake(wake),
+          m_before(HeldBefore(spectrogram, attack)),
+          m_beating(spectrogram.Bands) {
         const std::size_t bands = spectrogram.Bands, heldEnd = attack + kHeldFrom + kHeldSlices;
         if (heldEnd + kBeatTrough <= spectrogram.Cells.size() / bands)
-            lasting_.resize(bands);
+            m_lasting.resize(bands);
         for (std::size_t band = 0; band < bands; ++band) {
-            beating_[band] = KeepsBeating(band, attack + kSwellSlices, attack + kSwellSlices + kHeldOnSlices);
-            if (!lasting_.empty())
-                lasting_[band] = KeepsBeating(band, attack + kHeldFrom, heldEnd);
+            m_beating[band] = KeepsBeating(band, attack + kSwellSlices, attack + kSwellSlices + kHeldOnSlices);
+            if (!m_lasting.empty())
+                m_lasting[band] = KeepsBeating(band, attack + kHeldFrom, heldEnd);
         }
     }
 
@@ -1133,14 +1133,14 @@ private:
         // they held before, for the burst's fade has left little more in them.
         float lit = 0;
         for (const std::size_t band : picked.Bands)
-            lit += Cell(picked.Trough, band) - before_[band];
+            lit += Cell(picked.Trough, band) - m_before[band];
         const bool rolled =
-            picked.Trough <= attack_ + kRolledIn && lit >= kStillLit * static_cast<float>(picked.Bands.size());
+            picked.Trough <= m_attack + kRolledIn && lit >= kStillLit * static_cast<float>(picked.Bands.size());
         // A soft note held by the pedal in a hall may mostly keep a little more later than just after it was struck,
         // as the hall's answer to it builds, where a bell's lower partials swell back further. Not so where its
         // partials were lowest just after the loud note's peak: a limiter that ducked the burst lets its gain back up
         // from there, and lifts the bands of a note held on beneath it past what they held.
-        const bool answered = picked.Trough > attack_ + kRolledIn && picked.Struck + kHallAnswer >= picked.Mostly;
+        const bool answered = picked.Trough > m_attack + kRolledIn && picked.Struck + kHallAnswer >= picked.Mostly;
         return picked.Regained >= kEmerged && (picked.Struck >= picked.Mostly || answered) &&
                        picked.Mostly - picked.AtTrough >= kRegainedAll && !rolled
                    ? picked.Trough
@@ -1155,17 +1155,17 @@ private:
     /// each band picked: a bell's lower partials swelling back lift only a few of the many bands picked, and a
     /// limiter's regain lifts two of them by less.
     std::size_t HeldNote() const {
-        if (lasting_.empty())
+        if (m_lasting.empty())
             return 0;
         const auto lasts = [&](std::size_t band) {
-            return lasting_[band] - before_[band] >= kHeldAbove && !wake_.NearWeakFundamental(band);
+            return m_lasting[band] - m_before[band] >= kHeldAbove && !m_wake.NearWeakFundamental(band);
         };
         const Picked picked =
             Pick([&](std::size_t band, float lit) { return lit <= 0 || (lit <= kHeldLit && lasts(band)); });
         const auto lasting = std::ranges::count_if(picked.Bands, lasts);
         if (picked.Kept < kEmerged || static_cast<std::size_t>(lasting) < kHeldBands)
             return 0;
-        return picked.Trough >= attack_ + kTroughLate && picked.Regained >= kRegainedHeld &&
+        return picked.Trough >= m_attack + kTroughLate && picked.Regained >= kRegainedHeld &&
                        picked.Struck >= picked.Mostly &&
                        picked.Mostly - picked.AtTrough >=
                            std::max(kRegainedTogether, kRegainedEach * static_cast<float>(picked.Bands.size()))
@@ -1186,7 +1186,7 @@ private:
     };
 
     float Cell(std::size_t slice, std::size_t band) const {
-        return spectrogram_.Cells[slice * spectrogram_.Bands + band];
+        return m_spectrogram.Cells[slice * m_spectrogram.Bands + band];
     }
 
     float KeepsBeating(std::size_t band, std::size_t from, std::size_t end) const {
@@ -1203,24 +1203,24 @@ private:
     /// The bands that keep more later than they held before the attack and have fallen less from the burst than the
     /// bands a few away, of those that `counts`, given how far the burst lit each above those bands.
     Picked Pick(const auto& counts) const {
-        const std::vector<float>& burst = wake_.Burst;
-        const std::vector<float>& later = wake_.Later;
+        const std::vector<float>& burst = m_wake.Burst;
+        const std::vector<float>& later = m_wake.Later;
         const auto fall = [&](std::size_t band) { return burst[band] - later[band]; };
         Picked picked;
-        for (std::size_t band = kBandsApart; band + kBandsApart < wake_.Lowest; ++band) {
+        for (std::size_t band = kBandsApart; band + kBandsApart < m_wake.Lowest; ++band) {
             const std::size_t below = band - kBandsApart, above = band + kBandsApart;
-            if (counts(band, burst[band] - std::max(burst[below], burst[above])) && beating_[band] > before_[band] &&
+            if (counts(band, burst[band] - std::max(burst[below], burst[above])) && m_beating[band] > m_before[band] &&
                 fall(band) < std::min(fall(below), fall(above))) {
                 picked.Bands.push_back(band);
-                picked.Kept += beating_[band] - before_[band];
+                picked.Kept += m_beating[band] - m_before[band];
             }
         }
         const auto level = [&](std::size_t slice) {
             return std::accumulate(picked.Bands.begin(), picked.Bands.end(), 0.0f,
                                    [&](float sum, std::size_t band) { return sum + Cell(slice, band); });
         };
-        picked.Trough = attack_ + 1;
-        for (std::size_t slice = attack_ + 1; slice <= attack_ + kStrikeReach; ++slice) {
+        picked.Trough = m_attack + 1;
+        for (std::size_t slice = m_attack + 1; slice <= m_attack + kStrikeReach; ++slice) {
             if (level(slice) < level(picked.Trough))
                 picked.Trough = slice;
         }
@@ -1230,16 +1230,16 @@ private:
         for (std::size_t slice = picked.Trough; slice <= picked.Trough + kStrikeReach; ++slice)
             picked.Struck = std::max(picked.Struck, level(slice));
         std::vector<float> swelling;
-        for (std::size_t slice = attack_ + kSwellSlices; slice < attack_ + kSwellSlices + kHeldOnSlices; ++slice)
+        for (std::size_t slice = m_attack + kSwellSlices; slice < m_attack + kSwellSlices + kHeldOnSlices; ++slice)
             swelling.push_back(level(slice));
         picked.Mostly = Percentile(swelling, 50, 1);
         return picked;
     }
 
-    const Spectrogram& spectrogram_;
-    std::size_t attack_;
-    const Wake& wake_;
-    std::vector<float> before_, beating_, lasting_;
+    const Spectrogram& m_spectrogram;
+    std::size_t m_attack;
+    const Wake& m_wake;
+    std::vector<float> m_before, m_beating, m_lasting;
 };
 
 std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) {

@@ -48,11 +48,11 @@ std::vector<double> Pairs(double first, double apart, double late, int pairs) {
 /// A white noise of samples from -1 to 1, the same from the same seed.
 class WhiteNoise {
 public:
-    explicit WhiteNoise(unsigned seed) : noise_(seed) {}
-    double operator()() { return static_cast<double>(noise_() % 2001) / 1000 - 1; }
+    explicit WhiteNoise(unsigned seed) : m_noise(seed) {}
+    double operator()() { return static_cast<double>(m_noise() % 2001) / 1000 - 1; }
 
 private:
-    std::minstd_rand noise_;
+    std::minstd_rand m_noise;
 };
 
 /// How hard a bow drives a short note `age` seconds after it began: it swells in over `swellIn` and grows by 6 dB over
