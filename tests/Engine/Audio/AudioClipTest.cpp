@@ -21,6 +21,10 @@ using namespace Engine;
 
 namespace {
 
+// The vibrato of a bowed or sung note: 5.5 cycles a second, 40 cents either way.
+constexpr double kVibrato = 2 * std::numbers::pi * 5.5;   // radians a second
+constexpr double kDepth = 40 * std::numbers::ln2 / 1200;  // of the pitch's log, either way
+
 /// Where a line of notes begins: at `first`, then each `apart` and `longer` seconds after the last.
 std::vector<double> Starts(double first, std::span<const double> apart, double longer = 0) {
     std::vector<double> starts{first};
@@ -297,7 +301,6 @@ TEST(Onsets, BowedNotesWithVibratoAreFoundOnceEach) {
     // with a vibrato of 40 cents either way 5.5 times a second, over white hiss 40 dB under it.
     constexpr std::array kSteps{0, 2, 4, 2, 7, 5, 9, 7};  // semitones above the first note
     constexpr double kFirst = 0.5, kApart = 1.25;         // seconds
-    constexpr double kVibrato = 2 * std::numbers::pi * 5.5, kDepth = 40 * std::numbers::ln2 / 1200;
     WhiteNoise noise(11);
     const TempFolder folder;
     const auto file = Recording::Write(folder / "bowed.wav", 11, 44'100, [&](double time) {
@@ -926,7 +929,6 @@ TEST(Onsets, ABowedNoteSwellingAfterItsBiteIsFoundOnceAndASoftNoteBeneathItIsFou
     constexpr std::array kSteps{0, 5, 11, 8, 2, 7, 4, 9, 1, 6, 10, 0};    // semitones above the first note
     constexpr double kFirst = 0.5, kApart = 3, kHeld = 2.5, kRing = 0.7;  // seconds
     constexpr double kSwellFrom = 0.07, kSwellFor = 0.06, kLate = 0.08;
-    constexpr double kVibrato = 2 * std::numbers::pi * 5.5, kDepth = 40 * std::numbers::ln2 / 1200;
     constexpr int kRate = 44'100;
     const struct {
         const char* Swell;
@@ -994,7 +996,6 @@ TEST(Onsets, ASoftBowedNoteAnOctaveBeneathAHeldLoudOneIsFoundWhereItsOddPartials
     // once, by its own attack.
     constexpr std::array kSteps{0, 5, 11, 8, 2, 7, 4, 9, 1, 6, 10, 0};  // semitones above the first note
     constexpr double kFirst = 0.5, kApart = 3, kHeld = 2.5;             // seconds
-    constexpr double kVibrato = 2 * std::numbers::pi * 5.5, kDepth = 40 * std::numbers::ln2 / 1200;
     constexpr int kRate = 44'100;
     const struct {
         double Under;  // semitones from the loud note down to the soft one
@@ -1050,7 +1051,7 @@ TEST(Onsets, TheCrestsOfShortBowedNotesAtNoSteadyBeatKeepNoPulse) {
     // them, so a crest that lands on a half-beat of some short beat keeps no pulse and is no note; nine notes in ten
     // at least are heard.
     constexpr double kFirst = 0.5, kHeld = 0.28, kDamped = 0.02;  // seconds
-    constexpr double kVibrato = 2 * std::numbers::pi * 5.5, kSwell = 0.55;
+    constexpr double kSwell = 0.55;
     std::minstd_rand random(19);
     std::vector<double> apart;
     std::vector<int> steps{0};  // semitones above the first note
@@ -1080,7 +1081,6 @@ TEST(Onsets, ASofterBowedNoteASemitoneFromALouderOneJustStoppedIsFound) {
     constexpr int kPairs = 6;
     constexpr double kFirst = 0.5, kApart = 0.75, kHeld = 0.5, kEcho = 0.04;  // seconds
     constexpr double kSofter = 0.35;
-    constexpr double kVibrato = 2 * std::numbers::pi * 5.5, kDepth = 40 * std::numbers::ln2 / 1200;
     const std::vector<double> starts = Starts(kFirst, std::vector<double>(2 * kPairs - 1, kApart));
     WhiteNoise noise(29);
     const TempFolder folder;
@@ -1107,7 +1107,6 @@ TEST(Onsets, LegatoBowedNotesThatReturnToTheToneBeforeAreFoundOnceEach) {
     constexpr std::array kSteps{0, 2, 0, 2, 4, 2, 4, 6, 4, 2, 0, 2};  // semitones above the first note
     constexpr std::array kApart{0.35, 0.42, 0.31, 0.47, 0.36, 0.5, 0.33, 0.44, 0.3, 0.39, 0.48};  // seconds
     constexpr double kFirst = 0.5, kStopped = 0.02;                                               // seconds
-    constexpr double kVibrato = 2 * std::numbers::pi * 5.5, kDepth = 40 * std::numbers::ln2 / 1200;
     const std::vector<double> starts = Starts(kFirst, kApart);
     WhiteNoise noise(17);
     const TempFolder folder;
@@ -1145,7 +1144,7 @@ TEST(Onsets, BowedNotesAToneApartOrLeapingDownThatComeInUnderTheLastOnesCrestAre
     constexpr std::array kLeaping{12, 0, 19, 7, 14, 2, 17, 5, 16, 4, 15, 3};
     constexpr std::array kApart{0.42, 0.31, 0.47, 0.36, 0.5, 0.33, 0.44, 0.3, 0.39, 0.48, 0.34};  // seconds
     constexpr double kFirst = 0.5, kSwellIn = 0.06;                                               // seconds
-    constexpr double kVibrato = 2 * std::numbers::pi * 5.5, kDepth = 40 * std::numbers::ln2 / 1200, kSwell = 0.5;
+    constexpr double kSwell = 0.5;
     const std::vector<double> starts = Starts(kFirst, kApart);
     for (const Case& take :
          {Case{kByTone, 0.05, 0.06}, Case{kByTone, 0, 0.08}, Case{kLeaping, 0.15, 0.04}, Case{kLeaping, 0.1, 0.08}}) {
@@ -1181,7 +1180,6 @@ TEST(Onsets, BowedNotesLeapingAnOctaveUnderTheLastOnesCrestsAreFoundOnceEach) {
     constexpr std::array kApart{0.42, 0.31, 0.47, 0.36, 0.5,  0.33, 0.44, 0.3,
                                 0.39, 0.48, 0.34, 0.41, 0.37, 0.45, 0.32};  // seconds
     constexpr double kFirst = 0.5, kRingsOn = 0.05, kEcho = 0.06;           // seconds
-    constexpr double kVibrato = 2 * std::numbers::pi * 5.5, kDepth = 40 * std::numbers::ln2 / 1200;
     const std::vector<double> starts = Starts(kFirst, kApart);
     for (const Case& take : {Case{0.06, 0.45}, Case{0.07, 0.4}}) {
         SCOPED_TRACE(fmt::format("swelling in over {} s", take.SwellIn));
