@@ -130,7 +130,11 @@
 // alone, whose flicker lifts one 3.5 dB over its 80 ms before now and then, and now and then many at once, three times
 // over the flicker around it, as a note struck anew stands out. Where less than 80 ms of measured flux lie before
 // a peak, as in a recording's first moments, they are too short to have held the most that the hiss flickers to, and
-// the band must rise 3.5 dB above that most, as a note's partials do.
+// the band must rise 3.5 dB above that most, as a note's partials do. Once the music has stopped, where no two bands
+// have kept their level for 60 ms above the most that their hiss reaches for 2 s, longer than a rest between notes,
+// the hiss sounds alone again, and its flicker now and then lifts many bands at once as far as a strong attack, and
+// one of them 3.5 dB over the 150 ms before, in music as sparse as it gets; but it lifts none 6.5 dB above the most
+// that the band's own hiss reaches, where a note that begins the music again lifts its partials far over the hiss.
 //
 // A note that comes in beneath a strong attack in sparse music, as a bowed one that swells in slowly, may make no peak
 // of its own, or a late one, but it lights the bands beneath the loud note's lowest partial and keeps them lit, far
@@ -245,6 +249,12 @@ constexpr std::size_t kDipSlices = 15;      // before a peak, longer than a held
                                             // and its fall into it
 constexpr std::size_t kHeldOnSlices = 20;   // that a held note keeps its level; a hall's echo of a burst does not
 constexpr int kFloorPercent = 99;           // of a band's slices, all but where notes begin: what its hiss keeps
+constexpr double kQuietSeconds = 2;         // in which no two bands have kept their level above their hiss, once the
+                                            // music has stopped: longer than a rest between a song's notes
+constexpr std::size_t kSoundingBands = 2;   // that keep their level above their hiss at once where music sounds: one
+                                            // alone may be the hiss's own flicker
+constexpr float kOverQuiet = 0.75f;         // by which a note that begins the music again lifts a band above the most
+                                            // that its hiss reaches: 6.5 dB
 constexpr float kWakeHeldOn = 1;            // that a soft note in a wake keeps clear of its bands' hiss: 8.7 dB in all
 constexpr float kHeldPartialShare = 0.25f;  // of what the band that keeps most keeps, from which one is a partial
 constexpr float kWakeRenewal = 1;           // by which it tops a band's loudest of the 80 ms before: 8.7 dB
@@ -449,14 +459,16 @@ struct Flux {
     std::vector<float> Rise;
     std::vector<float> FreshRise;
     std::vector<float> LastingRise;
-    std::vector<float> Renewal;      // how far the band that rises most tops the loudest it was in the 80 ms before
-    std::vector<float> OverHiss;     // and the most that its own hiss reaches, if it rises beyond both
-    std::vector<float> OverDip;      // and in the 150 ms before, through a held note's dip in its hall's echo
-    std::vector<float> HeldOn;       // how much of their rise the bands keep for 200 ms, beyond what their hiss keeps
-    std::vector<float> Knocked;      // how many bands rise at once by 1 dB or more
-    std::vector<float> Struck;       // how many top the loudest they and their neighbours were in the 80 ms before
-                                     // by 3.5 dB or more
-    std::vector<float> HeldOnBands;  // each band's share of HeldOn, cell by cell
+    std::vector<float> Renewal;        // how far the band that rises most tops the loudest it was in the 80 ms before
+    std::vector<float> OverHiss;       // and the most that its own hiss reaches, if it rises beyond both
+    std::vector<float> OverDip;        // and in the 150 ms before, through a held note's dip in its hall's echo
+    std::vector<float> HeldOn;         // how much of their rise the bands keep for 200 ms, beyond what their hiss keeps
+    std::vector<float> Knocked;        // how many bands rise at once by 1 dB or more
+    std::vector<float> Struck;         // how many top the loudest they and their neighbours were in the 80 ms before
+                                       // by 3.5 dB or more
+    std::vector<float> HeldOnBands;    // each band's share of HeldOn, cell by cell
+    std::vector<std::size_t> Sounded;  // the last slice, up to each, in which two bands or more kept their level above
+                                       // the most that their own hiss reaches
 };
 
 /// How much of each slice's rise each band keeps through the next `slices`, above what it and its neighbours had kept
@@ -558,6 +570,13 @@ Flux Measure(Spectrogram& spectrogram, float loud) {
     const std::vector<float> loudest = Loudest(spectrogram.Cells, spectrogram.Bands, kEchoReach - kLag + 1);
     const std::vector<float> beforeDip = Loudest(spectrogram.Cells, spectrogram.Bands, kDipSlices - kLag + 1);
     std::vector<float> heldOn = HeldOnBands(spectrogram.Cells, sustained, spectrogram.Bands, spectrogram.FirstWhole);
+    std::vector<std::size_t> sounded(sustained.size() / spectrogram.Bands);
+    for (std::size_t slice = 0; slice < sounded.size(); ++slice) {
+        const std::span kept = std::span(sustained).subspan(slice * spectrogram.Bands, spectrogram.Bands);
+        const auto over = std::ranges::count_if(std::views::iota(std::size_t{0}, spectrogram.Bands),
+                                                [&](std::size_t band) { return kept[band] > hiss[band]; });
+        sounded[slice] = static_cast<std::size_t>(over) < kSoundingBands && slice > 0 ? sounded[slice - 1] : slice;
+    }
     return {RiseOver(spectrogram.Cells, spectrogram.Cells, spectrogram.Bands, spectrogram.FirstWhole, 1),
             RiseOver(spectrogram.Cells, held, spectrogram.Bands, spectrogram.FirstWhole, kHeldNeighbours),
             LastingRise(spectrogram.Cells, sustained, spectrogram.Bands, spectrogram.FirstWhole),
@@ -567,7 +586,8 @@ Flux Measure(Spectrogram& spectrogram, float loud) {
             SliceSums(heldOn, spectrogram.Bands),
             RiseOver(spectrogram.Cells, spectrogram.Cells, spectrogram.Bands, spectrogram.FirstWhole, 1, CountKnocked),
             RiseOver(spectrogram.Cells, loudest, spectrogram.Bands, spectrogram.FirstWhole, 1, CountStruck),
-            std::move(heldOn)};
+            std::move(heldOn),
+            std::move(sounded)};
 }
 
 float Mean(std::span<const float> values) {
@@ -1431,7 +1451,18 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
     const auto clearsHissAtStart = [&](std::size_t slice) {
         return slice >= firstAttack || slice >= measured || flux.OverHiss[slice] >= kSoftRenewal;
     };
+    // Once the music has stopped, and no two bands have kept their level above the most that their hiss reaches for
+    // seconds, the hiss sounds alone, and its flicker now and then lifts many bands at once as far as a strong attack,
+    // and one of them 3.5 dB over the 150 ms before; but it lifts none far above the most that the band's hiss
+    // reaches, where a note that begins the music again lifts its partials far over the hiss.
+    const auto quietSlices = static_cast<std::size_t>(kQuietSeconds / sliceSeconds);
+    const auto beginsAgain = [&](std::size_t slice) {
+        const std::size_t before = slice - std::min<std::size_t>(slice, kLag + 1);
+        return before - flux.Sounded[before] < quietSlices || flux.OverHiss[slice] >= kOverQuiet;
+    };
     const auto standsOut = [&](std::size_t slice) {
+        if (!beginsAgain(slice))
+            return false;
         const std::span around = Around(rise, slice, kMeanReach, kMeanReach);
         // A louder attack lifts the mean around it, but not the median, which is the flicker of the hiss there or of
         // the vibrato of a note that is held. A soft note in its wake is no share of the song's strong attacks, but

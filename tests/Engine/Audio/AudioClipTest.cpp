@@ -1295,6 +1295,26 @@ TEST(Onsets, ASlowSoloEndingInItsRoomsRumbleAloneHasNoOnsetInTheRumble) {
     }
 }
 
+TEST(Onsets, TheHissAloneAfterASongEndsHasNoOnsetWhereItSwellsForAMoment) {
+    // Plucks a second apart over white hiss 30 dB under them, then 14 s of the hiss alone, which swells by 3 to 4 dB
+    // for 20 ms every 2.5 s from 3.5 s after the last pluck on. Each swell lifts many bands at once, as far as a strong
+    // attack and one of them 3.5 dB over the 150 ms before, but none far above the most that its hiss reaches.
+    constexpr double kSong = 6, kQuiet = 3.5, kApart = 2.5, kSwell = 0.02;  // seconds
+    const TempFolder folder;
+    for (const double swell : {1.4, 1.5, 1.6}) {
+        for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+            SCOPED_TRACE(fmt::format("the hiss from {} swelling {:.1f} dB", seed, 20 * std::log10(swell)));
+            WhiteNoise noise(seed);
+            const auto plucks = Recording::Plucks(1);
+            const auto file = Recording::Write(folder / "hiss.wav", kSong + 14, 44'100, [&](double time) {
+                const bool swells = time > kSong + kQuiet && std::fmod(time - kSong - kQuiet, kApart) < kSwell;
+                return 0.015 * (swells ? swell : 1) * noise() + (time < kSong ? plucks(time) : 0);
+            });
+            ExpectOnsetsAt(file, Starts(1, std::vector<double>(4, 1)), 0.02);
+        }
+    }
+}
+
 TEST(Onsets, SilenceAndCutOffFilesHaveNone) {
     const TempFolder folder;
     const auto silence = Recording::Write(folder / "silence.ogg", 5, 44'100, [](double) { return 0; });
