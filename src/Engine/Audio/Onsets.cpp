@@ -157,8 +157,10 @@
 // beneath its lowest, as a violin's fundamental under its second, keeps about what it held through the burst, and tells
 // nothing. A peak found near the onset that tops what its bands held is moved there, for it came once the note had
 // swelled above the burst, unless the bands had not dipped after the burst, for then they tell that a note came in, not
-// where. Where the bands were lowest is the onset itself, for they rise from the next slice on, where the flux peaks a
-// moment after an onset, as its attack fills the window.
+// where, or unless the strong attack was heard as no note: a held voice's partials swelling back in its hall's echo
+// just before the next note, as far as a strong attack, hid no note's rise beneath a burst of their own, and the next
+// note, leaping down beneath them, is heard where it peaks. Where the bands were lowest is the onset itself, for they
+// rise from the next slice on, where the flux peaks a moment after an onset, as its attack fills the window.
 //
 // A soft note struck just after a strong attack in sparse music, as a bass note beneath a piano's melody in a hall,
 // lights its bands no further than the burst and the hall's echo of it did, or too few of them to have swelled in
@@ -1512,15 +1514,19 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
                 ((rise[slice] > strongFrom || (renewal(slice) >= kSoftRenewal && topsOwnLevel(slice))) &&
                  !growsAfterAttack(slice)));
     };
+    std::vector<bool> heard(rise.size());  // the peaks heard as onsets
     for (std::size_t slice = 0; slice < rise.size(); ++slice) {
-        if (rise[slice] > 0 && isPeak(slice) && standsOut(slice))
+        if (rise[slice] > 0 && isPeak(slice) && standsOut(slice)) {
             onsets.push_back(onsetAt(slice));
+            heard[slice] = true;
+        }
     }
     // A note that comes in beneath a strong attack in sparse music is heard where its bands began to rise. Where it
     // made no peak of its own, the bands that it lit tell of it, if they gain as much as a note beneath lights, or a
     // third as much where they were dark through the burst. A peak whose rise tops what its bands held through the
     // attack's burst came once the note had swelled above it, so it is moved back there; one that tops it not, as a
-    // soft note struck in the wake does, is where the note was struck.
+    // soft note struck in the wake does, is where the note was struck, and so is one after an attack heard as no note,
+    // as a held voice's swell back in its hall's echo, whose partials hid no note's rise.
     // A soft note struck just after the loud one lights none of those bands far above the burst, or too few of them to
     // have swelled in there, but its partials emerge from it, and it is heard where they were lowest. Where the bands
     // rose from the burst on, they tell that a note came in but not where: if its partials emerge from the burst, it
@@ -1546,7 +1552,7 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
         const double at = comesInAt(from);
         const auto found = from > 0 ? near(at) : onsets.end();
         if (found != onsets.end()) {
-            if (!rose && freshShare(peakOf(*found)) >= kFreshShare)
+            if (!rose && heard[attack] && freshShare(peakOf(*found)) >= kFreshShare)
                 *found = std::min(*found, at);
         } else if (from > 0 && !rose && (lit >= kLitBeneath || dark >= kDarkBeneath)) {
             beneath.push_back(at);

@@ -871,21 +871,31 @@ TEST(Onsets, AHeldVoiceSwellingBackInItsHallJustBeforeTheNextNoteIsNoOnset) {
     // comes 0.6 s after the first, the rest 2.5 s apart, so that the only gap between strong attacks within a second
     // makes a beat of some 0.3 s. A hall's echo carries a held note's pitch of a moment before, and where it cancels
     // the voice's second and third partials, 150 ms before the next note, a half-beat before it, they dip by 20 dB for
-    // some 30 ms and swell back half again as loud.
-    constexpr std::array kSteps{0, 4, 7, 2, 5, 9};         // semitones above the first note
-    constexpr std::array kApart{0.6, 2.5, 2.5, 2.5, 2.5};  // seconds
+    // some 30 ms and swell back half again as loud; or, where the line leaps down a third or a fifth now and then,
+    // twice as loud and more, as far as a strong attack, yet heard as no note, so the next note beneath it is no soft
+    // one that came in beneath a loud one, but is heard where it begins.
     constexpr double kBefore = 0.15, kDipSeconds = 0.015, kRecoverSeconds = 0.01;
-    constexpr double kDip = 0.9, kLouder = 0.5;
-    const std::vector<double> starts = Starts(0.5, kApart);
-    WhiteNoise noise(17);
+    constexpr double kDip = 0.9;
+    const struct {
+        std::vector<int> Steps;  // semitones above the first note
+        double Louder;           // than the partials were, once they swell back
+    } kCases[] = {{{0, 4, 7, 2, 5, 9}, 0.5}, {{0, 4, 7, 2, 5, 9, 0, -3, 2, -5, 0}, 1.2}};
     const TempFolder folder;
-    const auto file = Recording::Write(folder / "sung.wav", starts.back() + 2, 44'100,
-                                       SungLine(starts, kSteps, noise, [&](double age, double next) {
-                                           const double dip = age - (next - kBefore);
-                                           return (1 - kDip * std::exp(-dip * dip / (kDipSeconds * kDipSeconds))) *
-                                                  (1 + kLouder / (1 + std::exp(-dip / kRecoverSeconds)));
-                                       }));
-    ExpectOnsetsAt(file, starts);
+    for (const auto& [steps, louder] : kCases) {
+        SCOPED_TRACE(
+            fmt::format("{} notes, swelling back {:.1f} dB louder", steps.size(), 20 * std::log10(1 + louder)));
+        std::vector<double> apart(steps.size() - 1, 2.5);  // seconds
+        apart.front() = 0.6;
+        const std::vector<double> starts = Starts(0.5, apart);
+        WhiteNoise noise(17);
+        const auto file = Recording::Write(folder / "sung.wav", starts.back() + 2, 44'100,
+                                           SungLine(starts, steps, noise, [&](double age, double next) {
+                                               const double dip = age - (next - kBefore);
+                                               return (1 - kDip * std::exp(-dip * dip / (kDipSeconds * kDipSeconds))) *
+                                                      (1 + louder / (1 + std::exp(-dip / kRecoverSeconds)));
+                                           }));
+        ExpectOnsetsAt(file, starts);
+    }
 }
 
 TEST(Onsets, AHeldVoiceDippingInItsHallsEchoForLongerThanItsFirstEchoesIsNoOnsetWhereItSwellsBack) {
