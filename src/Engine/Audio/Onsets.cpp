@@ -1000,16 +1000,17 @@ std::size_t NewPitchBeneath(const Spectrogram& spectrogram, std::size_t attack) 
         kept += rise(partial * loud);
     if (partials.empty() || rose < kFreshRise || kept < 0)
         return 0;
-    double least = std::numeric_limits<double>::max(), lit = 0;
-    for (const double hertz : partials)
-        lit += after.Peak(hertz, apart);
-    std::size_t trough = 0;
-    double peaks = 0;
-    for (std::size_t slice = attack + kBurstSlices; slice < swelled && peaks < kRisenShare * lit; ++slice) {
-        const HeardSpectrum heard(spectrogram, slice, slice + 1);
-        peaks = 0;
+    const auto peaksIn = [&](const HeardSpectrum& heard) {
+        double peaks = 0;
         for (const double hertz : partials)
             peaks += heard.Peak(hertz, apart);
+        return peaks;
+    };
+    const double lit = peaksIn(after);
+    double least = std::numeric_limits<double>::max(), peaks = 0;
+    std::size_t trough = 0;
+    for (std::size_t slice = attack + kBurstSlices; slice < swelled && peaks < kRisenShare * lit; ++slice) {
+        peaks = peaksIn(HeardSpectrum(spectrogram, slice, slice + 1));
         if (peaks < least) {
             least = peaks;
             trough = slice;
