@@ -208,6 +208,28 @@ TEST(QuietTakes, ABowedNoteHeldWithVibratoIsHeardOnce) {
     }
 }
 
+TEST(QuietTakes, AViolinsCrestsInAHallMakeNoHeldNotesDense) {
+    // A violin's notes held 1 to 2 s and 1.5 to 3 s apart in a hall, over pink hiss 40 dB under: now and then its
+    // vibrato's crests top the song's median flux three times over, as a soft note's attack does, two or three in a
+    // note. Counted among the strong attacks, they made the seconds around them look dense, and there the crests
+    // themselves were heard.
+    const auto group = GroupNamed("violin with vibrato in a hall, pink hiss 40 dB under");
+    ASSERT_TRUE(group);
+    const TempFolder folder;
+    for (const unsigned seed : {1449u, 1606u, 1616u, 1651u, 1690u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        QuietTake take = group->Take;
+        take.Seed = seed;
+        const auto [recording, onsets] = Played(take, folder / "take.wav");
+        for (const double onset : onsets) {
+            EXPECT_TRUE(
+                std::ranges::any_of(recording.NoteTimes, [&](double note) { return std::abs(onset - note) <= 0.05; }))
+                << "an onset at " << onset << " s";
+        }
+        EXPECT_TRUE(Judge(take, recording, onsets).Holds);
+    }
+}
+
 TEST(QuietTakes, FastNotesWithNoPulseHaveNoOnsetsBetweenThem) {
     // Notes struck 0.25 to 0.4 s apart at no steady beat: between them a released key bumps and a bell's partials beat,
     // far softer than the strikes and lifting no band much above what it held just before.

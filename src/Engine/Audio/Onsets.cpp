@@ -24,7 +24,9 @@
 // the loudest attack of each few seconds and the song's median flux, so that the flicker of a recording's hiss counts
 // for nothing there, even where the hiss is loud; nor does one that lifts no band beyond the most that the band's own
 // hiss reaches, for where the hiss sounds alone every band flickers, and its flicker tops the song's median flux three
-// times over now and then, where the music kept most bands steady.
+// times over now and then, where the music kept most bands steady. Nor does a held voice's vibrato crest that tops it
+// so: one that renews no band at once, lifts none far over its dip before it, and is far softer than an attack of the
+// seconds before it.
 //
 // A peak must top the flux of the 80 ms before it, so that a room's first echoes are no onsets, unless it lifts its
 // bands above what they held, or it follows a strong attack by no more than the 100 ms over which that lifts the mean
@@ -227,6 +229,7 @@ constexpr double kDensePerSecond = 2.5;     // and at least, where it is not spa
 constexpr double kSparseReach = 5;          // seconds either side in which they are counted
 constexpr float kSparseProminence = 0.04f;  // of the strong level, that a peak in sparse music must top as well
 constexpr float kSparseMedians = 2;         // and times the song's median flux, the flicker of its hiss or vibrato
+constexpr float kCrestUnder = 2;            // times a held voice's crest's flux, that an attack before it tops
 constexpr double kHoldSeconds = 2;          // for a band's held level to fall by 60 dB
 constexpr float kStopped = 10;              // times under its held level, 20 dB, that a band is once its note stopped
 constexpr double kStoppedSeconds = 0.5;     // for the held level of a stopped note to fall by 60 dB, as a room's echo
@@ -1276,9 +1279,24 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
     // Where the hiss sounds alone, every band flickers, and the flicker tops the song's median flux three times over
     // now and then, where the music kept most bands steady; but it lifts no band beyond the most that the band's own
     // hiss reaches, where a note's attack lifts some. A run of it makes no music dense.
-    std::vector<std::size_t> clearOfHiss = attacks;
-    std::erase_if(clearOfHiss, [&](std::size_t attack) { return flux.OverHiss[attack] <= 0; });
-    const std::vector<float> sparseness = Sparseness(clearOfHiss, rise.size(), sliceSeconds);
+    // A held voice's vibrato swells its partials back at each crest, and in a hall a crest now and then tops the song's
+    // median flux three times over, as a soft note's attack does. Held for seconds, such crests would make the music
+    // around them look as dense as fast notes do, and loosen the very guards that keep crests from being heard. But a
+    // crest renews no bands at once, lifts none far over its dip before it, and is far softer than an attack of the
+    // seconds before it, its own note's or the last one's. It makes no music dense either.
+    const auto sparseReach = static_cast<std::size_t>(kSparseReach / sliceSeconds);
+    const auto isCrest = [&](std::size_t attack) {
+        if (flux.Struck[attack] >= kStruckBands || flux.OverDip[attack] >= kSoftRenewal)
+            return false;
+        const auto before =
+            std::ranges::subrange(std::ranges::lower_bound(attacks, attack - std::min(attack, sparseReach)),
+                                  std::ranges::lower_bound(attacks, attack));
+        return std::ranges::any_of(before,
+                                   [&](std::size_t louder) { return rise[louder] >= kCrestUnder * rise[attack]; });
+    };
+    std::vector<std::size_t> noteAttacks = attacks;
+    std::erase_if(noteAttacks, [&](std::size_t attack) { return flux.OverHiss[attack] <= 0 || isCrest(attack); });
+    const std::vector<float> sparseness = Sparseness(noteAttacks, rise.size(), sliceSeconds);
     const float prominence = kProminence * Mean(rise);
     const auto freshShare = [&](std::size_t slice) {
         return std::ranges::max(Around(flux.FreshRise, slice, kFreshReach, 1)) / rise[slice];
