@@ -25,8 +25,8 @@
 // for nothing there, even where the hiss is loud; nor does one that lifts no band beyond the most that the band's own
 // hiss reaches, for where the hiss sounds alone every band flickers, and its flicker tops the song's median flux three
 // times over now and then, where the music kept most bands steady. Nor does a held voice's vibrato crest that tops it
-// so: one that renews no band at once, lifts none far over its dip before it, and is far softer than an attack of the
-// seconds before it.
+// so: one that renews no four bands at once, lifts none far over its dip before it, and is far softer than the last
+// attack of the seconds before it that did renew four.
 //
 // A peak must top the flux of the 80 ms before it, so that a room's first echoes are no onsets, unless it lifts its
 // bands above what they held, or it follows a strong attack by no more than the 100 ms over which that lifts the mean
@@ -1282,20 +1282,21 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
     // A held voice's vibrato swells its partials back at each crest, and in a hall a crest now and then tops the song's
     // median flux three times over, as a soft note's attack does. Held for seconds, such crests would make the music
     // around them look as dense as fast notes do, and loosen the very guards that keep crests from being heard. But a
-    // crest renews no bands at once, lifts none far over its dip before it, and is far softer than an attack of the
-    // seconds before it, its own note's or the last one's. It makes no music dense either.
+    // crest renews no four bands at once, lifts none far over its dip before it, and is far softer than the last
+    // attack of the seconds before it that did renew four bands, its own note's or the last one's. It makes no music
+    // dense either.
     const auto sparseReach = static_cast<std::size_t>(kSparseReach / sliceSeconds);
-    const auto isCrest = [&](std::size_t attack) {
-        if (flux.Struck[attack] >= kStruckBands || flux.OverDip[attack] >= kSoftRenewal)
-            return false;
-        const auto before =
-            std::ranges::subrange(std::ranges::lower_bound(attacks, attack - std::min(attack, sparseReach)),
-                                  std::ranges::lower_bound(attacks, attack));
-        return std::ranges::any_of(before,
-                                   [&](std::size_t louder) { return rise[louder] >= kCrestUnder * rise[attack]; });
-    };
-    std::vector<std::size_t> noteAttacks = attacks;
-    std::erase_if(noteAttacks, [&](std::size_t attack) { return flux.OverHiss[attack] <= 0 || isCrest(attack); });
+    std::vector<std::size_t> noteAttacks;
+    std::optional<std::size_t> lastStruck;
+    for (const std::size_t attack : attacks) {
+        const bool renews = flux.Struck[attack] >= kStruckBands || flux.OverDip[attack] >= kSoftRenewal;
+        const bool crest = !renews && lastStruck && attack - *lastStruck <= sparseReach &&
+                           rise[*lastStruck] >= kCrestUnder * rise[attack];
+        if (flux.OverHiss[attack] > 0 && !crest)
+            noteAttacks.push_back(attack);
+        if (flux.Struck[attack] >= kStruckBands)
+            lastStruck = attack;
+    }
     const std::vector<float> sparseness = Sparseness(noteAttacks, rise.size(), sliceSeconds);
     const float prominence = kProminence * Mean(rise);
     const auto freshShare = [&](std::size_t slice) {
