@@ -1289,12 +1289,12 @@ std::vector<double> PickPeaks(const Flux& flux, const Spectrogram& spectrogram) 
     std::vector<std::size_t> noteAttacks;
     std::optional<std::size_t> lastStruck;
     for (const std::size_t attack : attacks) {
-        const bool renews = flux.Struck[attack] >= kStruckBands || flux.OverDip[attack] >= kSoftRenewal;
-        const bool crest = !renews && lastStruck && attack - *lastStruck <= sparseReach &&
-                           rise[*lastStruck] >= kCrestUnder * rise[attack];
+        const bool struck = flux.Struck[attack] >= kStruckBands;
+        const bool crest = !struck && flux.OverDip[attack] < kSoftRenewal && lastStruck &&
+                           attack - *lastStruck <= sparseReach && rise[*lastStruck] >= kCrestUnder * rise[attack];
         if (flux.OverHiss[attack] > 0 && !crest)
             noteAttacks.push_back(attack);
-        if (flux.Struck[attack] >= kStruckBands)
+        if (struck)
             lastStruck = attack;
     }
     const std::vector<float> sparseness = Sparseness(noteAttacks, rise.size(), sliceSeconds);
